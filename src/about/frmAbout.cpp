@@ -153,10 +153,10 @@ void frmAbout::Load() {
   c->cmdSysInfo->SetTop(f.ClientHeight() - c->cmdSysInfo->Height() - Margin);
   c->cmdOK->SetTop(c->cmdSysInfo->Top() - c->cmdOK->Height() - Margin);
 
-  c->cmdOK->AddListener(this);
-  c->cmdSysInfo->AddListener(this);
-  c->lblWebAddress->AddListener(this);
-  f.SetSurfaceListener(this);
+  c->cmdOK->AddListener(&events_);
+  c->cmdSysInfo->AddListener(&events_);
+  c->lblWebAddress->AddListener(&events_);
+  f.SetSurfaceListener(&events_);
   form_ = std::move(form);
   controls_ = std::move(c);
 }
@@ -175,7 +175,7 @@ void frmAbout::Discard() {
   quickUnload_ = false;
 }
 
-void frmAbout::Activate() {
+void frmAbout::Activated() {
   if (!quickUnload_) return;
   // The wait lets the platform sleep until a message or the timeout: OK, System Info and
   // the link stay usable, and no processor core is burnt. Any change of the reading ends
@@ -188,7 +188,7 @@ void frmAbout::Activate() {
   IgnoreErrors([&] { Unload(); });
 }
 
-void frmAbout::Click(host::Control& sender) {
+void frmAbout::Clicked(host::Control& sender) {
   // Handlers run inside the platform's event dispatch: nothing may escape into it.
   if (&sender == controls_->cmdOK.get()) {
     IgnoreErrors([&] { Unload(); });

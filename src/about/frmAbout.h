@@ -16,10 +16,10 @@ namespace kv {
 //
 // Loading builds the form and lays it out from the height of the feedback text; unloading
 // discards it, so the next use starts from a fresh dialog with QuickUnload false.
-class frmAbout : private host::SurfaceListener, private host::ControlListener {
+class frmAbout {
  public:
   explicit frmAbout(host::Platform& platform);
-  ~frmAbout() override;
+  ~frmAbout();
   frmAbout(const frmAbout&) = delete;
   frmAbout& operator=(const frmAbout&) = delete;
 
@@ -71,11 +71,20 @@ class frmAbout : private host::SurfaceListener, private host::ControlListener {
 
  private:
   struct Controls;
+  // Hears the form's activation and the clicks on OK, System Info and the link. Apart
+  // from the dialog, so that none of its members can override a listener's by name.
+  class Events : public host::SurfaceListener, public host::ControlListener {
+   public:
+    explicit Events(frmAbout& dialog) : dialog_(dialog) {}
+    void Activate() override { dialog_.Activated(); }
+    void Click(host::Control& sender) override { dialog_.Clicked(sender); }
 
-  // host::SurfaceListener
-  void Activate() override;
-  // host::ControlListener: cmdOK, cmdSysInfo, lblWebAddress
-  void Click(host::Control& sender) override;
+   private:
+    frmAbout& dialog_;
+  };
+
+  void Activated();
+  void Clicked(host::Control& sender);
 
   void ShowModalAndDiscard();
   void Discard();
@@ -85,6 +94,7 @@ class frmAbout : private host::SurfaceListener, private host::ControlListener {
   bool quickUnload_ = false;
   std::unique_ptr<host::FormWindow> form_;
   std::unique_ptr<Controls> controls_;
+  Events events_{*this};
 };
 
 }  // namespace kv

@@ -135,6 +135,14 @@ TEST_F(AboutTest, ControlsAreOnlyReachableWhileLoaded) {
   }
 }
 
+TEST_F(AboutTest, SurfaceShowNotificationDoesNotShowTheDialogAgain) {
+  frmAbout dialog(platform_);
+  dialog.Load();
+  SimUser::Show(dialog.Form());
+  EXPECT_TRUE(platform_.ModalForms().empty());
+  EXPECT_TRUE(dialog.IsLoaded());
+}
+
 TEST_F(AboutTest, NormalModeStaysUntilTheUserClosesIt) {
   struct Case {
     const char* how;
