@@ -210,7 +210,7 @@ TEST_F(RegistryStoreTest, FileThatIsNoStoreFailsEveryCallWithBadDb) {
 
 TEST_F(RegistryStoreTest, SeveralProcessesWritingAtOnceLoseNothing) {
   constexpr int Processes = 4, Writes = 40;
-  { RegistryStore(File()).CreateKey(reg::LocalMachine, "Shared"); }
+  // No file yet: the writers also race to create it.
   std::vector<pid_t> children;
   for (int p = 0; p < Processes; ++p) {
     const pid_t pid = fork();
