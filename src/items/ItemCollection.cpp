@@ -1,7 +1,5 @@
 #include "items/ItemCollection.h"
 
-#include <limits>
-
 #include "common/Conversions.h"
 #include "common/Error.h"
 #include "common/ErrorReporting.h"
@@ -16,7 +14,8 @@ namespace {
 constexpr int32_t kFindCaption = 1;
 constexpr int32_t kFindTag = 2;
 constexpr int32_t kFindItemData = 3;
-constexpr int16_t kLastControlIndex = std::numeric_limits<int16_t>::max();
+static_assert(cfcCaption == kFindCaption && cfcTag == kFindTag && cfcItemData == kFindItemData);
+static_assert(ofcCaption == kFindCaption && ofcTag == kFindTag && ofcItemData == kFindItemData);
 }  // namespace
 
 template <class Col, class ItemT, class Listener>
@@ -52,13 +51,13 @@ Ref<ItemT> ItemCollection<Col, ItemT, Listener>::Add(std::string_view Caption) {
   const Ref<ItemCollection> keepAlive(this);
   Ref<ItemT> result;
   Trap(dialogs_, routineTag("Add"), [&] {
-    // The counter is 16-bit and an index is never handed out twice: once the last one
-    // is gone, refuse before an item exists, so no half-made item is left behind.
-    if (nextControlIndex_ > kLastControlIndex) Raise(errc::Overflow);
+    // The counter is 16-bit and an index is never handed out twice: once 32,767 is gone
+    // the conversion overflows (6), before an item exists, so nothing half-made is left.
+    const int16_t controlIndex = ToInt16(nextControlIndex_);
     Ref<ItemT> item(new ItemT());
     item->SetParent(Ref<Col>(static_cast<Col*>(this)));
     item->SetCaption(Caption);
-    item->SetControlIndex(ToInt16(nextControlIndex_));
+    item->SetControlIndex(controlIndex);
     ++nextControlIndex_;
     itemList_.push_back(item);
     result = item;
