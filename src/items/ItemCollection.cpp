@@ -134,8 +134,8 @@ void ItemCollection<Col, ItemT, Listener>::SetIndex(const Variant& Key, int16_t 
   }
   const Ref<ItemT> item = Item(position);
   // The new position is checked while the item is still in place, so a refused move
-  // changes nothing. A key that names no item goes on to the reports of Remove and the
-  // error of InsertItem below, as a move of nothing always has.
+  // changes nothing. A key that names no item skips the check: Remove reports it below
+  // and InsertItem then raises 91 for the missing item.
   if (item && NewPosition < 1 && Count() > 1) Raise(errc::SubscriptOutOfRange);
   // The move announces no ItemRemoved: a listening control would unload the button of
   // an item that stays a member. It announces ItemMoved once the item is back.
