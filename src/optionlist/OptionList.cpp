@@ -1,6 +1,6 @@
 #include "optionlist/OptionList.h"
 
-#include "about/About.h"
+#include "about/AboutBox.h"
 #include "common/Constants.h"
 #include "common/ControlPersistence.h"
 #include "common/Conversions.h"
