@@ -19,6 +19,9 @@ namespace kv::sim {
 // option button's group. A Return nobody took presses the surface's Default button, an
 // Escape its Cancel button (on a form without one the user closes the form). KeyPress
 // follows when keyAscii is not 0, then KeyUp, both to the listener on the same terms.
+//
+// A change of the surface's own size (Move, SetWidth, ...) raises Resize at once, as when
+// a control resizes itself; the Resize driver raises it whatever the size.
 class SimSurface : public SimControl, public virtual host::Surface {
  public:
   ~SimSurface() override;
@@ -57,7 +60,7 @@ class SimSurface : public SimControl, public virtual host::Surface {
   void SetFocus() override;
 
   // --- drivers and views for tests ---
-  // Sets the size and raises Resize (also when the size stays).
+  // Sets the size and raises Resize (also when the size stays); 380 for a negative size.
   void Resize(host::Twips width, host::Twips height);
   // Raises Show, as when the container shows the surface.
   void ShowSurface();
