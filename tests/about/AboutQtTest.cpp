@@ -5,7 +5,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QWidget>
+#include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -69,6 +71,24 @@ TEST(AboutQtTest, DialogLaysItselfOutFromQtTextHeightAndDrawsTheLinkBlue) {
     const std::string path = (std::filesystem::path(dir) / "about-dialog.png").string();
     EXPECT_TRUE(shot.save(QString::fromStdString(path)));
   }
+}
+
+// The quick wait lasts until the wall clock's second moves on, sleeping in the event loop
+// rather than spinning on the processor.
+TEST(AboutQtTest, QuickModeClosesWithinASecondWithoutBurningTheProcessor) {
+  qt::QtPlatform platform(At96Dpi());
+  frmAbout dialog(platform);
+  const auto wallStart = std::chrono::steady_clock::now();
+  const std::clock_t cpuStart = std::clock();
+  dialog.SetQuickUnload(true);
+  const double cpu = double(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+  const double wall =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+  ASSERT_EQ(platform.Script().ModalForms().size(), 1u);
+  EXPECT_FALSE(platform.Script().ModalForms()[0].closedByDefault) << "it closed itself";
+  EXPECT_LT(wall, 2.0);
+  // Waiting in the event loop costs a few milliseconds; spinning costs a good part of the wait.
+  EXPECT_LT(cpu, 0.05 + wall / 10) << "the wait spun for " << cpu << " s of " << wall << " s";
 }
 
 // The platform's registry is a store the user may only read: reading a value must not
