@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/VersionInfo.h"
 #include "common/host/Platform.h"
 #include "sim/SimClock.h"
 #include "sim/SimDialogs.h"
@@ -55,6 +56,7 @@ class SimPlatform : public host::Platform {
   int16_t MousePointer() const override { return mousePointer_; }
   void SetMousePointer(int16_t v) override;  // 380 for an unknown pointer
 
+  // The component's own version information, unless a test sets another.
   const host::AppInfo& App() const override { return app_; }
   void SetApp(host::AppInfo app) { app_ = std::move(app); }
 
@@ -87,7 +89,7 @@ class SimPlatform : public host::Platform {
   SimDialogs dialogs_;
   SimClock clock_;
   SimRegistry registry_;
-  host::AppInfo app_;
+  host::AppInfo app_ = version::MakeAppInfo();
   int16_t mousePointer_ = host::pointer::Default;
   std::set<std::string, std::less<>> files_;
   bool failPrograms_ = false;
