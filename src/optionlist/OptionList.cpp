@@ -84,6 +84,20 @@ void OptionList::EnsureListItems() {
 void OptionList::LoadButton(int16_t k) {
   host::OptionButton& b = buttons_->Load(k);
   b.AddListener(this);
+  if (static_cast<size_t>(k) >= loaded_.size()) loaded_.resize(static_cast<size_t>(k) + 1);
+  loaded_[static_cast<size_t>(k)] = &b;
+}
+
+void OptionList::UnloadButton(int16_t k) {
+  buttons_->Unload(k);
+  if (k > 0 && static_cast<size_t>(k) < loaded_.size()) loaded_[static_cast<size_t>(k)] = nullptr;
+}
+
+// Every pass looks up every button, so the loaded ones are also kept by index.
+host::OptionButton& OptionList::ButtonOf(int16_t k) const {
+  if (k > 0 && static_cast<size_t>(k) < loaded_.size())
+    if (host::OptionButton* b = loaded_[static_cast<size_t>(k)]) return *b;
+  return (*buttons_)[k];  // element 0, or error 340 for one that is not loaded
 }
 
 void OptionList::UnloadAllButtons() {
@@ -91,7 +105,7 @@ void OptionList::UnloadAllButtons() {
   buttons_->ForEach([&](int16_t k, host::OptionButton&) {
     if (k != 0) loaded.push_back(k);
   });
-  for (int16_t k : loaded) buttons_->Unload(k);
+  for (int16_t k : loaded) UnloadButton(k);
 }
 
 void OptionList::SetListItems(const Ref<OptionCol>& v) {
@@ -154,28 +168,73 @@ void OptionList::Refresh() {
 
     const int32_t inset = borderStyle_ == bdrFixedSingle ? 30 : 0;
     const int32_t w = Div(Rounded(frame_->Width() - s - 2 * inset), c);
+    // Nothing in the loop changes these: a button turned on raises a Click whose handling
+    // finds its item already selected.
+    const int32_t perCol = ItemsPerCol(), spacing = Spacing();
+    const double viewportTop = picBack_->Top();
+    const Style style{BackColor(), ForeColor(), frame_->Font(), MeasuringEpoch()};
     for (int16_t j = 1; j <= n; ++j) {
       const Ref<OptionItem> item = listItems_->Item(j);
-      const int32_t col = Div(j - 1, ItemsPerCol());
-      const int32_t row = Mod(j - 1, ItemsPerCol());
+      const int32_t col = Div(j - 1, perCol);
+      const int32_t row = Mod(j - 1, perCol);
       const int32_t left = Mul32(w, col);
-      const int32_t top = Rounded(Add32(Mul32(row, Spacing()), Spacing()) - picBack_->Top());
-      host::OptionButton& b = (*buttons_)[item->ControlIndex()];
-
-      b.SetBackColor(BackColor());
-      b.SetForeColor(ForeColor());
-      b.SetFont(frame_->Font());
-      b.Move(left, top, w);
-      b.SetCaption(FitCaption(item->Caption(), ToInt16(w),
-                              [this](std::string_view t) { return TextWidth(t); }));
-      b.SetEnabled(item->Enabled() && enabled_);
-      // Turning a button on raises its Click at once; the item is already selected, so
-      // that handling changes nothing and no nested pass starts.
-      b.SetValue(item->Selected());
-      b.SetToolTipText(item->Caption());
-      b.SetVisible(true);
+      const int32_t top = Rounded(Add32(Mul32(row, spacing), spacing) - viewportTop);
+      LayOutButton(*item, style, left, top, w);
     }
   });
+}
+
+// One button brought in line with its item. An assignment of the value a button already
+// has changes nothing on any platform, so it is skipped: a pass over many unchanged
+// buttons then costs a comparison per property instead of a platform call.
+void OptionList::LayOutButton(OptionItem& item, const Style& style, int32_t left, int32_t top,
+                              int32_t w) {
+  const int16_t k = item.ControlIndex();
+  host::OptionButton& b = ButtonOf(k);
+  if (b.BackColor() != style.back) b.SetBackColor(style.back);
+  if (b.ForeColor() != style.fore) b.SetForeColor(style.fore);
+  if (!style.font || b.Font() != style.font) b.SetFont(style.font);  // none fails: 91
+  if (b.Left() != left || b.Top() != top || b.Width() != w) b.Move(left, top, w);
+  const std::string caption = item.Caption();
+  const std::string& fitted = FittedCaption(k, caption, ToInt16(w), style.epoch);
+  if (b.Caption() != fitted) b.SetCaption(fitted);
+  const bool enabled = item.Enabled() && enabled_;
+  if (b.Enabled() != enabled) b.SetEnabled(enabled);
+  // Turning a button on raises its Click at once; the item is already selected, so that
+  // handling changes nothing and no nested pass starts.
+  if (b.Value() != item.Selected()) b.SetValue(item.Selected());
+  if (b.ToolTipText() != caption) b.SetToolTipText(caption);
+  if (!b.Visible()) b.SetVisible(true);
+}
+
+// Fitting measures a caption character by character. It depends only on the caption, the
+// width and the measuring font, so a button whose three are as at its last fitting takes
+// the same result without measuring again.
+const std::string& OptionList::FittedCaption(int16_t k, const std::string& caption, int16_t width,
+                                             uint64_t epoch) {
+  if (static_cast<size_t>(k) >= fittings_.size()) fittings_.resize(static_cast<size_t>(k) + 1);
+  Fitting& f = fittings_[static_cast<size_t>(k)];
+  if (f.epoch != epoch || f.width != width || f.caption != caption) {
+    f.epoch = 0;
+    f.fitted = FitCaption(caption, width, [this](std::string_view t) { return TextWidth(t); });
+    f.caption = caption;
+    f.width = width;
+    f.epoch = epoch;
+  }
+  return f.fitted;
+}
+
+// A number that changes whenever the font that captions are measured in changes: another
+// object, or the same object described differently. 0 (no font) matches no fitting.
+uint64_t OptionList::MeasuringEpoch() {
+  const Ref<kv::Font> f = Font();
+  if (!f) return 0;
+  if (f != measuringFont_ || f->Get() != measuringDescription_) {
+    measuringFont_ = f;
+    measuringDescription_ = f->Get();
+    ++measuringEpoch_;
+  }
+  return measuringEpoch_;
 }
 
 void OptionList::SetItemsPerCol(int16_t v) {
@@ -279,7 +338,7 @@ void OptionList::ItemAdded(OptionItem& NewEl) {
     const int16_t k = NewEl.ControlIndex();
     LoadButton(k);
     Refresh();
-    (*buttons_)[k].SetVisible(true);
+    ButtonOf(k).SetVisible(true);
     events_.Raise(&OptionListListener::ItemAdded);
   });
 }
@@ -287,7 +346,7 @@ void OptionList::ItemAdded(OptionItem& NewEl) {
 void OptionList::ItemRemoved(int32_t ControlIndex) {
   Ref<OptionList> keepAlive(this);
   Trap(platform_, "OptionList.RemoveItem", [&] {
-    buttons_->Unload(ToInt16(int64_t{ControlIndex}));
+    UnloadButton(ToInt16(int64_t{ControlIndex}));
     Refresh();
     events_.Raise(&OptionListListener::ItemRemoved);
   });
@@ -341,7 +400,7 @@ void OptionList::SetSelectedItem(const Ref<OptionItem>& v) {
 // layout pass. Turning the button on raises its Click, whose handling finds the item
 // already selected.
 void OptionList::ShowSelection(OptionItem& item) {
-  IgnoreErrors([&] { (*buttons_)[item.ControlIndex()].SetValue(true); });
+  IgnoreErrors([&] { ButtonOf(item.ControlIndex()).SetValue(true); });
 }
 
 // ---------------------------------------------------------------- input
@@ -399,7 +458,7 @@ void OptionList::KeyDown(int16_t& keyCode, int16_t& shift) {
   }
   SetSelectedItem(listItems_->Item(ToInt16(int64_t{p})));
   // Moving the focus scrolls the button's row into view.
-  IgnoreErrors([&] { (*buttons_)[SelectedItem()->ControlIndex()].SetFocus(); });
+  IgnoreErrors([&] { ButtonOf(SelectedItem()->ControlIndex()).SetFocus(); });
 }
 
 void OptionList::KeyPress(int16_t& keyAscii) {
@@ -417,7 +476,7 @@ void OptionList::EnabledAll(bool enabled) {
   Trap(platform_, "OptionList.EnabledAll", [&] {
     surface_->SetEnabled(enabled);
     for (int16_t i = 1; i <= listItems_->Count(); ++i)
-      (*buttons_)[listItems_->Item(i)->ControlIndex()].SetEnabled(enabled);
+      ButtonOf(listItems_->Item(i)->ControlIndex()).SetEnabled(enabled);
     frame_->SetEnabled(enabled);
     vscroll_->SetEnabled(enabled);
   });
@@ -518,7 +577,7 @@ void OptionList::SetFont(const Ref<kv::Font>& v) {
   Trap(platform_, "Font [Set]", [&] {
     surface_->SetFont(v);
     for (int16_t i = 1; i <= listItems_->Count(); ++i)
-      (*buttons_)[listItems_->Item(i)->ControlIndex()].SetFont(v);
+      ButtonOf(listItems_->Item(i)->ControlIndex()).SetFont(v);
     Notify("Font");
   });
 }
@@ -535,7 +594,7 @@ void OptionList::SetBackColor(OleColor v) {
     picScroll_->SetBackColor(v);
     picBack_->SetBackColor(v);
     for (int16_t i = 1; i <= listItems_->Count(); ++i)
-      (*buttons_)[listItems_->Item(i)->ControlIndex()].SetBackColor(v);
+      ButtonOf(listItems_->Item(i)->ControlIndex()).SetBackColor(v);
     Notify("BackColor");
   });
 }
@@ -551,7 +610,7 @@ void OptionList::SetForeColor(OleColor v) {
   picScroll_->SetForeColor(v);
   picBack_->SetForeColor(v);
   for (int16_t i = 1; i <= listItems_->Count(); ++i)
-    (*buttons_)[listItems_->Item(i)->ControlIndex()].SetForeColor(v);
+    ButtonOf(listItems_->Item(i)->ControlIndex()).SetForeColor(v);
   Refresh();
   Notify("ForeColor");
 }

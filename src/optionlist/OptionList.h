@@ -131,6 +131,23 @@ class OptionList : public Object,
   void KeyPress(int16_t& keyAscii) override;
   void KeyUp(int16_t& keyCode, int16_t& shift) override;
 
+  // What every button of one layout pass takes from the control.
+  struct Style {
+    OleColor back, fore;
+    Ref<kv::Font> font;  // the frame's, given to the buttons
+    uint64_t epoch;      // of the font captions are measured in (see MeasuringEpoch)
+  };
+  // The last fitting of a button's caption.
+  struct Fitting {
+    uint64_t epoch = 0;
+    std::string caption;
+    int16_t width = 0;
+    std::string fitted;
+  };
+  void LayOutButton(OptionItem& item, const Style& style, int32_t left, int32_t top, int32_t w);
+  const std::string& FittedCaption(int16_t k, const std::string& caption, int16_t width,
+                                   uint64_t epoch);
+  uint64_t MeasuringEpoch();
   void SetItemsPerCol(int16_t v);
   void SetupScroll();
   void MakeRowVisible(int16_t index);
@@ -143,6 +160,8 @@ class OptionList : public Object,
   void Attach(const Ref<OptionCol>& col);
   void Detach();
   void LoadButton(int16_t k);
+  void UnloadButton(int16_t k);
+  host::OptionButton& ButtonOf(int16_t k) const;
   void UnloadAllButtons();
   void Notify(std::string_view name);
   void EnsureListItems();
@@ -172,6 +191,11 @@ class OptionList : public Object,
   Ref<OptionItem> chosenItem_;
   Ref<OptionCol> listItems_;
   bool inResize_ = false;
+  std::vector<Fitting> fittings_;            // by control index
+  std::vector<host::OptionButton*> loaded_;  // by control index; none when not loaded
+  Ref<kv::Font> measuringFont_;
+  FontDescription measuringDescription_;
+  uint64_t measuringEpoch_ = 0;
 };
 
 }  // namespace kv
