@@ -102,7 +102,8 @@ TEST_F(OptionListTest, CaptionsAreMeasuredInTheControlsFont) {
   EXPECT_EQ(ButtonAt(1).Caption(), caption);  // the limit is 4815 - 660 = 4155
   EXPECT_EQ(ButtonAt(1).ToolTipText(), caption);
 
-  list->SetFont(Font::Create({.name = "Serif", .size = 16.5}));
+  auto big = Font::Create({.name = "Serif", .size = 16.5});
+  list->SetFont(big);
   EXPECT_EQ(list->TextWidth("abc"), 540);
   EXPECT_EQ(list->TextHeight("abc"), 390);
   EXPECT_EQ(ButtonAt(1).Caption(), caption);  // until the next pass
@@ -110,6 +111,10 @@ TEST_F(OptionListTest, CaptionsAreMeasuredInTheControlsFont) {
   // At most 4155 - 540 twips remain for the text before the dots: 20 characters.
   EXPECT_EQ(ButtonAt(1).Caption(), std::string(20, 'x') + "...");
   EXPECT_EQ(ButtonAt(1).ToolTipText(), caption);
+  // The same font object made smaller again: the next pass measures anew.
+  big->SetSize(8.25);
+  list->Refresh();
+  EXPECT_EQ(ButtonAt(1).Caption(), caption);
 }
 
 TEST_F(OptionListTest, ColumnsBelowOneAreRefused) {
