@@ -211,6 +211,26 @@ TEST_F(AboutTest, OkDuringTheQuickWaitClosesAtOnce) {
   EXPECT_FALSE(dialog.IsLoaded());
 }
 
+// A clock that daylight saving time sets back an hour right after the first reading.
+class ClockSetBackPlatform : public sim::SimPlatform {
+ public:
+  int64_t NowSeconds() override {
+    ++readings;
+    // Gives up after a while so that a wait for the hour to come back ends the test.
+    return readings == 1 ? 3605 : readings < 50 ? 5 : 3606;
+  }
+  int readings = 0;
+};
+
+TEST_F(AboutTest, QuickWaitEndsWhenTheClockIsSetBack) {
+  ClockSetBackPlatform platform;
+  frmAbout dialog(platform);
+  dialog.SetQuickUnload(true);
+  ASSERT_EQ(platform.ModalForms().size(), 1u);
+  EXPECT_FALSE(platform.ModalForms()[0].closedByDefault);
+  EXPECT_EQ(platform.readings, 2) << "the first changed reading ends the wait";
+}
+
 TEST_F(AboutTest, QuickModeSetWhileVisibleCountsFromTheNextActivation) {
   frmAbout dialog(platform_);
   platform_.ScriptModal([&](host::FormWindow& f) {
