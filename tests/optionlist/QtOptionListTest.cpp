@@ -1,0 +1,87 @@
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QWidget>
+
+#include <cstdlib>
+
+#include "OptionListScenarios.h"
+#include "qt/QtPlatform.h"
+#include "qt/QtUser.h"
+#include "qt/Screenshot.h"
+
+namespace kv::test {
+namespace {
+
+// Boxes and modal forms (the splash of Show) are answered by their defaults.
+class QtUnderTest : public conformance::PlatformUnderTest {
+ public:
+  QtUnderTest() { platform_.SetUnattended(true); }
+  host::Platform& Get() override { return platform_; }
+  void Present(host::Surface& s) override { qt::QtUser::Show(s); }
+  void Click(host::Control& c) override { qt::QtUser::Click(c); }
+  void PressKey(host::Surface& s, int16_t keyCode, int16_t shift, int16_t keyAscii) override {
+    qt::QtUser::PressKey(s, keyCode, shift, keyAscii);
+  }
+  void ScrollTo(host::ScrollBar& bar, int16_t value) override { qt::QtUser::ScrollTo(bar, value); }
+  void Resize(host::Surface& s, host::Twips width, host::Twips height) override {
+    qt::QtUser::Resize(s, width, height);
+  }
+
+ private:
+  qt::QtPlatform platform_;
+};
+
+INSTANTIATE_TEST_SUITE_P(Qt, OptionListScenario,
+                         ::testing::Values(conformance::PlatformCase{
+                             "Qt", [] { return std::make_unique<QtUnderTest>(); }}),
+                         [](const auto& info) { return info.param.name; });
+
+// The same scenarios' set-up, for what only a real window shows.
+class QtOptionList : public OptionListScenario {};
+
+INSTANTIATE_TEST_SUITE_P(Qt, QtOptionList,
+                         ::testing::Values(conformance::PlatformCase{
+                             "Qt", [] { return std::make_unique<QtUnderTest>(); }}),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_P(QtOptionList, TooltipOfAButtonIsItsItemsFullCaption) {
+  list->SetColumns(4);
+  const std::string caption = "A caption far too long for a quarter of the control";
+  list->ListItems()->Add(caption);
+  QWidget* w = qt::QtPlatform::WidgetOf(ButtonAt(1));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->toolTip().toStdString(), caption);
+}
+
+// Written where KV_SCREENSHOT_DIR points, else into a temporary folder.
+TEST_P(QtOptionList, ScreenshotOfAScrolledTwoColumnListWithASelection) {
+  list->SetCaption("Choose one");
+  list->SetColumns(2);
+  Fill(24);  // twelve rows per column, seven of them in view
+  platform->Click(ButtonAt(17));
+  list->SetTopRow(4);
+  ASSERT_TRUE(list->VScroll().Visible());
+
+  const QImage shot = qt::Grab(list->Surface());
+  const double tpp = dynamic_cast<qt::QtPlatform&>(platform->Get()).TwipsPerPixel();
+  EXPECT_EQ(shot.size() / shot.devicePixelRatio(), QSize(4875 / tpp, 2640 / tpp));
+  // The selected button looks different from its unselected neighbour in the same column.
+  EXPECT_NE(qt::Grab(ButtonAt(17)), qt::Grab(ButtonAt(18)));
+  // Scrolled: rows 4 to 10 are in view, so the first row is not.
+  const QImage scrolled = shot;
+  list->SetTopRow(1);
+  EXPECT_NE(qt::Grab(list->Surface()), scrolled);
+
+  QTemporaryDir temp;
+  const char* dir = std::getenv("KV_SCREENSHOT_DIR");
+  const QString folder = dir ? QString::fromLocal8Bit(dir) : temp.path();
+  const std::string path = QDir(folder).filePath("optionlist-scrolled.png").toStdString();
+  list->SetTopRow(4);
+  ASSERT_TRUE(qt::SaveScreenshot(list->Surface(), path));
+  EXPECT_EQ(QImage(QString::fromStdString(path)).convertToFormat(QImage::Format_ARGB32),
+            scrolled.convertToFormat(QImage::Format_ARGB32));
+}
+
+}  // namespace
+}  // namespace kv::test
