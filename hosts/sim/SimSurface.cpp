@@ -117,10 +117,12 @@ host::ControlArray<host::CommandButton> SimSurface::CreateCommandButtonArray(
 }
 
 float SimSurface::TextWidth(std::string_view text) {
+  ++measurements_;
   return SimTextMetrics::Width(text, *Font());
 }
 
 float SimSurface::TextHeight(std::string_view text) {
+  ++measurements_;
   return SimTextMetrics::Height(text, *Font());
 }
 

@@ -75,6 +75,8 @@ class SimSurface : public SimControl, public virtual host::Surface {
   std::vector<SimControl*> ChildrenOf(const SimControl& holder, Kind kind) const;
   std::vector<SimControl*> ControlsOfKind(Kind kind) const;
   host::SurfaceListener* Listener() const { return listener_; }
+  // How many texts have been measured on this surface (TextWidth and TextHeight calls).
+  uint64_t Measurements() const { return measurements_; }
 
   // Moves the focus to `target` (none: the surface itself): LostFocus on the old
   // holder, then GotFocus on the new one, which already has the focus by then.
@@ -101,6 +103,7 @@ class SimSurface : public SimControl, public virtual host::Surface {
   SimControl* focused_ = nullptr;
   host::SurfaceListener* listener_ = nullptr;
   bool keyPreview_ = false;
+  uint64_t measurements_ = 0;
 };
 
 }  // namespace kv::sim

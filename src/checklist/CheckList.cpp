@@ -3,7 +3,6 @@
 #include "about/AboutBox.h"
 #include "common/Conversions.h"
 #include "common/ErrorReporting.h"
-#include "common/FitCaption.h"
 #include "resources/ControlIcon.h"
 
 namespace kv {
@@ -113,8 +112,8 @@ void CheckList::Refresh() {
       box.SetBackColor(BackColor());
       box.SetForeColor(ForeColor());
       box.SetFont(font_);
-      const std::string fitted = FitCaption(item->Caption(), ToInt16(box.Width()),
-                                            [this](std::string_view s) { return TextWidth(s); });
+      const std::string& fitted = fitter_.Fit(item->ControlIndex(), item->Caption(),
+                                              ToInt16(box.Width()), surface_->Font());
       if (fitted != box.Caption()) box.SetCaption(fitted);
       const bool enabled = item->Enabled() && Enabled();
       if (enabled != box.Enabled()) box.SetEnabled(enabled);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "checklist/CheckListListener.h"
+#include "common/CaptionFitter.h"
 #include "common/Color.h"
 #include "common/Constants.h"
 #include "common/EventSource.h"
@@ -126,6 +127,7 @@ class CheckList : public Object,
   int16_t itemsPerCol_ = 0;
   bool keyForwarded_ = false;
   Ref<CheckCol> listItems_;
+  CaptionFitter fitter_{[this](std::string_view s) { return TextWidth(s); }};
 };
 
 }  // namespace kv

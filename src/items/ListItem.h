@@ -24,7 +24,7 @@ class ListItem : public Object {
   // The item's position, found by scanning the collection. Raises 91 when detached.
   int16_t Index() const;
 
-  std::string Caption() const { return caption_; }
+  const std::string& Caption() const { return caption_; }
   void SetCaption(std::string_view v) { caption_ = v; }
 
   bool Enabled() const { return enabled_; }
@@ -35,7 +35,7 @@ class ListItem : public Object {
   int32_t ItemData() const { return itemData_; }
   void SetItemData(int32_t v) { itemData_ = v; }
 
-  std::string Tag() const { return tag_; }
+  const std::string& Tag() const { return tag_; }
   void SetTag(std::string_view v) { tag_ = v; }
 
   // Hidden: the index of the item's button in the control's button array.

@@ -176,5 +176,22 @@ TEST_F(CheckListTest, ShowLaysOutThenFlashesTheAboutSplash) {
   EXPECT_EQ(platform.ModalCaptions(), std::vector<std::string>{"About Korvane Lists"});
 }
 
+TEST_F(CheckListTest, PassesOverUnchangedCaptionsMeasureNothing) {
+  list->SetColumns(2);
+  AddItems({"abcdefghij", "short", "a caption that is cut"});
+  const uint64_t before = Surface().Measurements();
+  list->Refresh();
+  list->SetBackColor(0x00FF00);
+  EXPECT_EQ(Surface().Measurements(), before);
+  // A changed caption or width is measured again, and fitted as before.
+  list->ListItems()->Item(2)->SetCaption("abcdefghijk");
+  list->Refresh();
+  EXPECT_GT(Surface().Measurements(), before);
+  EXPECT_EQ(Box(2).Caption(), "abcdefg...");
+  list->SetColumns(1);
+  EXPECT_EQ(Box(2).Caption(), "abcdefghijk");
+  EXPECT_EQ(Box(3).Caption(), "a caption that is cut");
+}
+
 }  // namespace
 }  // namespace kv::test
