@@ -15,8 +15,8 @@ namespace kv::com {
 // answer it cannot be activated (SetClientSite / SetPageSite fail with E_NOINTERFACE).
 //
 // Windows (HWND) are opaque handles. A component window handle is the address of the
-// platform surface the component made (host::UserControlSurface for a control,
-// host::PropertyPageSurface for a page); a parent handle is whatever the container's
+// platform surface the component made, as a host::Surface (a control's user control
+// surface, a page's property page surface); a parent handle is whatever the container's
 // platform uses for a form (the simulated platform: a host::Surface; Qt: a QWidget).
 class IPlatformSite : public IUnknown {
  public:

@@ -210,8 +210,7 @@ HRESULT ControlObject<Control>::DoVerb(int32_t verb, MSG*, IOleClientSite*, int3
       ComPtr<IOleClientSite>(site_.Site()).As<IPlatformSite>(IID_IPlatformSite);
   if (!platformSite) return E_NOINTERFACE;
   const ComPtr<IDispatch> keepAlive(this);
-  return platformSite->ShowWindow(static_cast<host::UserControlSurface*>(&control_->Surface()),
-                                  parent, pos);
+  return platformSite->ShowWindow(static_cast<host::Surface*>(&control_->Surface()), parent, pos);
 }
 
 template <class Control>
@@ -304,7 +303,7 @@ HRESULT ControlObject<Control>::GetWindow(HWND* window) {
   if (!window) return E_POINTER;
   *window = nullptr;
   if (!control_) return E_UNEXPECTED;
-  *window = static_cast<host::UserControlSurface*>(&control_->Surface());
+  *window = static_cast<host::Surface*>(&control_->Surface());
   return S_OK;
 }
 template <class Control>

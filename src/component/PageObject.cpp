@@ -81,8 +81,7 @@ HRESULT PageObject<Page>::Activate(HWND parent, const RECT* rect, BOOL) {
     if (!objects_.empty()) page_->SelectionChanged();
   });
   if (Failed(hr)) return hr;
-  return platformSite_->ShowWindow(static_cast<host::PropertyPageSurface*>(page_->OwnSurface()),
-                                   parent, rect);
+  return platformSite_->ShowWindow(static_cast<host::Surface*>(page_->OwnSurface()), parent, rect);
 }
 
 template <class Page>
