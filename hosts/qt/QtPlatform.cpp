@@ -13,6 +13,7 @@
 #include "common/Error.h"
 #include "common/VersionInfo.h"
 #include "qt/Cursors.h"
+#include "qt/QtAccessible.h"
 #include "qt/EventRouter.h"
 #include "qt/QtControl.h"
 #include "qt/QtForm.h"
@@ -109,6 +110,7 @@ QtPlatform::QtPlatform(Options o) {
     dpi = *o.logicalDpi;
   else if (const QScreen* screen = QGuiApplication::primaryScreen())
     dpi = screen->logicalDotsPerInch();
+  InstallAccessibility();
   ctx_ = std::make_shared<QtContext>(dpi);
   ctx_->SetUnattended(o.unattended.value_or(UnattendedPlugin()));
   router_ = std::make_unique<EventRouter>(ctx_);

@@ -204,6 +204,8 @@ void OptionList::LayOutButton(OptionItem& item, const Style& style, int32_t left
   // handling changes nothing and no nested pass starts.
   if (b.Value() != item.Selected()) b.SetValue(item.Selected());
   if (b.ToolTipText() != caption) b.SetToolTipText(caption);
+  // Assistive technology reads the whole caption, not the one cut to fit.
+  if (b.AccessibleName() != caption) b.SetAccessibleName(caption);
   if (!b.Visible()) b.SetVisible(true);
 }
 

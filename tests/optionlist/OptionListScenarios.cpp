@@ -72,11 +72,12 @@ TEST_P(OptionListScenario, ScrollBarAppearsWhenRowsDoNotFitAndScrollsByRows) {
   EXPECT_EQ(events.Take(), (Log{"ScrollChange", "Resize"}));
 }
 
-TEST_P(OptionListScenario, EveryButtonCarriesItsFullCaptionAsTooltip) {
+TEST_P(OptionListScenario, EveryButtonCarriesItsFullCaptionAsTooltipAndAccessibleName) {
   list->SetColumns(4);
   const std::string caption = "A caption far too long for a quarter of the control";
   list->ListItems()->Add(caption);
   EXPECT_EQ(ButtonAt(1).ToolTipText(), caption);
+  EXPECT_EQ(ButtonAt(1).AccessibleName(), caption);
   EXPECT_NE(ButtonAt(1).Caption(), caption);
   EXPECT_EQ(ButtonAt(1).Caption().substr(ButtonAt(1).Caption().size() - 3), "...");
 }

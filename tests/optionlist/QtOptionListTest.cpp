@@ -1,3 +1,4 @@
+#include <QAccessible>
 #include <QDir>
 #include <QImage>
 #include <QTemporaryDir>
@@ -52,6 +53,42 @@ TEST_P(QtOptionList, TooltipOfAButtonIsItsItemsFullCaption) {
   QWidget* w = qt::QtPlatform::WidgetOf(ButtonAt(1));
   ASSERT_NE(w, nullptr);
   EXPECT_EQ(w->toolTip().toStdString(), caption);
+}
+
+// What assistive technology reads through Qt's accessibility interface.
+TEST_P(QtOptionList, ItemsPresentThemselvesAsRadioButtonsNamedByTheirFullCaptions) {
+  list->SetColumns(4);
+  const std::string longCaption = "A caption far too long for a quarter of the control";
+  Fill(0);
+  list->ListItems()->Add(longCaption);
+  list->ListItems()->Add("Short");
+  platform->Click(ButtonAt(1));
+  auto accessible = [&](int16_t i) {
+    return QAccessible::queryAccessibleInterface(qt::QtPlatform::WidgetOf(ButtonAt(i)));
+  };
+  struct Expected {
+    std::string name;
+    bool checked;
+  };
+  auto expect = [&](const std::vector<Expected>& items) {
+    for (int16_t i = 1; i <= static_cast<int16_t>(items.size()); ++i) {
+      SCOPED_TRACE("item " + std::to_string(i));
+      QAccessibleInterface* a = accessible(i);
+      ASSERT_NE(a, nullptr);
+      EXPECT_EQ(a->role(), QAccessible::RadioButton);
+      EXPECT_TRUE(a->state().checkable);
+      EXPECT_EQ(static_cast<bool>(a->state().checked), items[i - 1].checked);
+      EXPECT_EQ(a->text(QAccessible::Name).toStdString(), items[i - 1].name);
+    }
+  };
+  ASSERT_NE(ButtonAt(1).Caption(), longCaption);  // the screen shows it cut
+  expect({{longCaption, true}, {"Short", false}});
+
+  // Pressing through the accessibility interface selects as a click does.
+  events.Take();
+  accessible(2)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+  EXPECT_EQ(events.Take(), std::vector<std::string>{"Click"});
+  expect({{longCaption, false}, {"Short", true}});
 }
 
 // Written where KV_SCREENSHOT_DIR points, else into a temporary folder.

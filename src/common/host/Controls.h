@@ -74,6 +74,15 @@ class Control {
 
   virtual void AddListener(ControlListener* l) = 0;
   virtual void RemoveListener(ControlListener* l) = 0;
+
+  // The name assistive technology gives the control where it differs from what the
+  // control shows, such as the whole of a caption cut to fit; empty: the platform names
+  // the control from what it shows. Kept here, so every platform reads back what was set.
+  const std::string& AccessibleName() const { return accessibleName_; }
+  void SetAccessibleName(std::string_view v) { accessibleName_ = v; }
+
+ private:
+  std::string accessibleName_;
 };
 
 // A frame: a captioned border that holds other controls.
