@@ -5,7 +5,6 @@
 #include "common/ControlPersistence.h"
 #include "common/Conversions.h"
 #include "common/ErrorReporting.h"
-#include "common/FitCaption.h"
 #include "resources/ControlIcon.h"
 
 namespace kv {
@@ -172,7 +171,7 @@ void OptionList::Refresh() {
     // finds its item already selected.
     const int32_t perCol = ItemsPerCol(), spacing = Spacing();
     const double viewportTop = picBack_->Top();
-    const Style style{BackColor(), ForeColor(), frame_->Font(), MeasuringEpoch()};
+    const Style style{BackColor(), ForeColor(), frame_->Font(), Font()};
     for (int16_t j = 1; j <= n; ++j) {
       const Ref<OptionItem> item = listItems_->Item(j);
       const int32_t col = Div(j - 1, perCol);
@@ -195,8 +194,8 @@ void OptionList::LayOutButton(OptionItem& item, const Style& style, int32_t left
   if (b.ForeColor() != style.fore) b.SetForeColor(style.fore);
   if (!style.font || b.Font() != style.font) b.SetFont(style.font);  // none fails: 91
   if (b.Left() != left || b.Top() != top || b.Width() != w) b.Move(left, top, w);
-  const std::string caption = item.Caption();
-  const std::string& fitted = FittedCaption(k, caption, ToInt16(w), style.epoch);
+  const std::string& caption = item.Caption();
+  const std::string& fitted = fitter_.Fit(k, caption, ToInt16(w), style.measuring);
   if (b.Caption() != fitted) b.SetCaption(fitted);
   const bool enabled = item.Enabled() && enabled_;
   if (b.Enabled() != enabled) b.SetEnabled(enabled);
@@ -207,36 +206,6 @@ void OptionList::LayOutButton(OptionItem& item, const Style& style, int32_t left
   // Assistive technology reads the whole caption, not the one cut to fit.
   if (b.AccessibleName() != caption) b.SetAccessibleName(caption);
   if (!b.Visible()) b.SetVisible(true);
-}
-
-// Fitting measures a caption character by character. It depends only on the caption, the
-// width and the measuring font, so a button whose three are as at its last fitting takes
-// the same result without measuring again.
-const std::string& OptionList::FittedCaption(int16_t k, const std::string& caption, int16_t width,
-                                             uint64_t epoch) {
-  if (static_cast<size_t>(k) >= fittings_.size()) fittings_.resize(static_cast<size_t>(k) + 1);
-  Fitting& f = fittings_[static_cast<size_t>(k)];
-  if (f.epoch != epoch || f.width != width || f.caption != caption) {
-    f.epoch = 0;
-    f.fitted = FitCaption(caption, width, [this](std::string_view t) { return TextWidth(t); });
-    f.caption = caption;
-    f.width = width;
-    f.epoch = epoch;
-  }
-  return f.fitted;
-}
-
-// A number that changes whenever the font that captions are measured in changes: another
-// object, or the same object described differently. 0 (no font) matches no fitting.
-uint64_t OptionList::MeasuringEpoch() {
-  const Ref<kv::Font> f = Font();
-  if (!f) return 0;
-  if (f != measuringFont_ || f->Get() != measuringDescription_) {
-    measuringFont_ = f;
-    measuringDescription_ = f->Get();
-    ++measuringEpoch_;
-  }
-  return measuringEpoch_;
 }
 
 void OptionList::SetItemsPerCol(int16_t v) {

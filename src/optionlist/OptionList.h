@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "common/CaptionFitter.h"
 #include "common/Color.h"
 #include "common/EventSource.h"
 #include "common/Font.h"
@@ -134,20 +135,10 @@ class OptionList : public Object,
   // What every button of one layout pass takes from the control.
   struct Style {
     OleColor back, fore;
-    Ref<kv::Font> font;  // the frame's, given to the buttons
-    uint64_t epoch;      // of the font captions are measured in (see MeasuringEpoch)
-  };
-  // The last fitting of a button's caption.
-  struct Fitting {
-    uint64_t epoch = 0;
-    std::string caption;
-    int16_t width = 0;
-    std::string fitted;
+    Ref<kv::Font> font;       // the frame's, given to the buttons
+    Ref<kv::Font> measuring;  // the surface's, in which captions are measured
   };
   void LayOutButton(OptionItem& item, const Style& style, int32_t left, int32_t top, int32_t w);
-  const std::string& FittedCaption(int16_t k, const std::string& caption, int16_t width,
-                                   uint64_t epoch);
-  uint64_t MeasuringEpoch();
   void SetItemsPerCol(int16_t v);
   void SetupScroll();
   void MakeRowVisible(int16_t index);
@@ -191,11 +182,9 @@ class OptionList : public Object,
   Ref<OptionItem> chosenItem_;
   Ref<OptionCol> listItems_;
   bool inResize_ = false;
-  std::vector<Fitting> fittings_;            // by control index
+  // Captions fitted by the control's own measuring, remembered per button.
+  CaptionFitter fitter_{[this](std::string_view t) { return TextWidth(t); }};
   std::vector<host::OptionButton*> loaded_;  // by control index; none when not loaded
-  Ref<kv::Font> measuringFont_;
-  FontDescription measuringDescription_;
-  uint64_t measuringEpoch_ = 0;
 };
 
 }  // namespace kv
