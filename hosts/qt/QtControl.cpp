@@ -84,16 +84,21 @@ void QtControl::Realize() {
   QWidget* w = widget_;
   if (!w) return;
   QtContext::Quiet quiet(*ctx_);
-  w->setFocusPolicy(TakesFocus() ? Qt::StrongFocus : Qt::NoFocus);
+  const Qt::FocusPolicy policy = TakesFocus() ? Qt::StrongFocus : Qt::NoFocus;
+  if (w->focusPolicy() != policy) w->setFocusPolicy(policy);
   if (HasColours()) {
-    ApplyBackColor();
-    ApplyForeColor();
+    // Both colours in one palette: every palette change costs Qt a round of events.
+    QPalette p = w->palette();
+    PaintBack(p);
+    PaintFore(p);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
   }
   if (kind_ != Kind::Surface) {
     ApplyGeometry();
     w->setVisible(visible_);
   }
-  w->setEnabled(enabled_);
+  if (!enabled_) w->setEnabled(false);
   if (!toolTip_.empty()) w->setToolTip(QString::fromStdString(toolTip_));
 }
 
@@ -202,25 +207,32 @@ std::initializer_list<QPalette::ColorRole> QtControl::ForeRoles() const {
   return roles;
 }
 
+void QtControl::PaintBack(QPalette& p) const {
+  p.setColor(BackRole(), ToQColor(backColor_));
+}
+
+void QtControl::PaintFore(QPalette& p) const {
+  // The disabled group keeps the style's grey, as a disabled control shows.
+  const QColor c = ToQColor(foreColor_);
+  for (QPalette::ColorRole role : ForeRoles()) {
+    p.setColor(QPalette::Active, role, c);
+    p.setColor(QPalette::Inactive, role, c);
+  }
+}
+
 void QtControl::ApplyBackColor() {
-  const QColor c = ToQColor(backColor_);
   Apply([&](QWidget* w) {
     QPalette p = w->palette();
-    p.setColor(BackRole(), c);
+    PaintBack(p);
     w->setPalette(p);
     w->setAutoFillBackground(true);
   });
 }
 
 void QtControl::ApplyForeColor() {
-  const QColor c = ToQColor(foreColor_);
   Apply([&](QWidget* w) {
-    // The disabled group keeps the style's grey, as a disabled control shows.
     QPalette p = w->palette();
-    for (QPalette::ColorRole role : ForeRoles()) {
-      p.setColor(QPalette::Active, role, c);
-      p.setColor(QPalette::Inactive, role, c);
-    }
+    PaintFore(p);
     w->setPalette(p);
   });
 }

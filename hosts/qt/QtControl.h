@@ -181,6 +181,8 @@ class QtControl : public virtual host::Control, private FontListener {
   void FontChanged(kv::Font& font) override;
   bool HasColours() const;
   bool HasFont() const { return HasColours(); }
+  void PaintBack(QPalette& p) const;
+  void PaintFore(QPalette& p) const;
   void ApplyBackColor();
   void ApplyForeColor();
   void ApplyFont();
@@ -201,6 +203,7 @@ class QtControl : public virtual host::Control, private FontListener {
   OleColor foreColor_;
   Ref<kv::Font> font_;
   std::optional<FontDescription> appliedFont_;
+  size_t slot_ = 0;  // place in the surface's list of controls
   std::shared_ptr<Life> life_ = std::make_shared<Life>();
 };
 

@@ -37,11 +37,21 @@ QtSurface::~QtSurface() {
   }
 }
 
+void QtSurface::Register(QtControl* c) {
+  c->slot_ = controls_.size();
+  controls_.push_back(c);
+}
+
 void QtSurface::Unregister(QtControl* c) {
-  std::erase(controls_, c);
+  // The last control takes the leaving one's place: a list control unloads thousands.
+  QtControl* last = controls_.back();
+  controls_[c->slot_] = last;
+  last->slot_ = c->slot_;
+  controls_.pop_back();
   if (focused_ == c) focused_ = nullptr;
-  for (QtControl* d : controls_)
-    if (d->container_ == c) d->container_ = nullptr;
+  if (c->CanHoldControls())
+    for (QtControl* d : controls_)
+      if (d->container_ == c) d->container_ = nullptr;
 }
 
 QtControl& QtSurface::HolderFor(host::Control& container) {
@@ -274,6 +284,8 @@ std::vector<QtControl*> QtSurface::ControlsOfKind(Kind kind) const {
   std::vector<QtControl*> out;
   for (QtControl* c : controls_)
     if (c->kind_ == kind) out.push_back(c);
+  std::stable_sort(out.begin(), out.end(),
+                   [](QtControl* a, QtControl* b) { return a->Order() < b->Order(); });
   return out;
 }
 

@@ -72,6 +72,7 @@ class QtSurface : public QtControl, public virtual host::Surface {
   void MoveFocus(QtControl* target);
   // The holder lost the focus without a notification (unloaded, form closed).
   void ForgetFocus();
+  // Every live child control, in no particular order.
   const std::vector<QtControl*>& Controls() const { return controls_; }
   // The controls of `kind` standing directly in `holder`, in Order().
   std::vector<QtControl*> ChildrenOf(const QtControl& holder, Kind kind) const;
@@ -103,7 +104,7 @@ class QtSurface : public QtControl, public virtual host::Surface {
 
  private:
   friend class QtControl;
-  void Register(QtControl* c) { controls_.push_back(c); }
+  void Register(QtControl* c);
   void Unregister(QtControl* c);
   QtControl& HolderFor(host::Control& container);
   bool TakeReturnOrEscape(int16_t keyCode);
