@@ -390,5 +390,225 @@ TEST_P(HostConformance, ListBoxKeepsItsEntriesAndOneSelection) {
   EXPECT_EQ(log_.Take(), Events{});
 }
 
+TEST_P(HostConformance, PropertiesAKindLacksRaise438) {
+  auto line = S().CreateLine(S(), {0, 0, 1500, 0});
+  auto image = S().CreateImage(S(), {0, 0, 480, 480});
+  auto bar = S().CreateVScrollBar(S(), {0, 0, 255, 1500});
+  auto label = S().CreateLabel(S(), {0, 0, 1500, 255});
+  auto font = kv::Font::Create();
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    int32_t error;
+  } cases[] = {
+      {"line Move", [&] { line->Move(0, 0); }, errc::NotSupported},
+      {"line Enabled", [&] { line->SetEnabled(false); }, errc::NotSupported},
+      {"line ToolTipText", [&] { line->SetToolTipText("x"); }, errc::NotSupported},
+      {"line BackColor", [&] { line->SetBackColor(0); }, errc::NotSupported},
+      {"line Font", [&] { line->SetFont(font); }, errc::NotSupported},
+      {"image ForeColor", [&] { image->ForeColor(); }, errc::NotSupported},
+      {"image Font", [&] { image->Font(); }, errc::NotSupported},
+      {"scroll bar BackColor", [&] { bar->SetBackColor(0); }, errc::NotSupported},
+      {"scroll bar Font", [&] { bar->SetFont(font); }, errc::NotSupported},
+      {"label SetFocus", [&] { label->SetFocus(); }, errc::NotSupported},
+      {"the surface's Container", [&] { S().Container(); }, errc::NotSupported},
+      {"no font", [&] { label->SetFont(nullptr); }, errc::ObjectNotSet},
+      {"a line's points", [&] { line->SetPoints(10, 20, 5, 20); }, 0},
+      {"a scroll bar's tooltip", [&] { bar->SetToolTipText("x"); }, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ErrorOf(c.call), c.error);
+  }
+  EXPECT_EQ((std::vector<double>{line->Left(), line->Top(), line->Width(), line->Height()}),
+            (std::vector<double>{5, 20, 5, 0}));
+}
+
+TEST_P(HostConformance, UserClicksCycleABoxThroughCheckedAndUncheckedOnly) {
+  auto box = S().CreateCheckBox(S(), {0, 0, 1500, 255});
+  const std::pair<int16_t, int16_t> cases[] = {{0, 1}, {1, 0}, {2, 1}};
+  for (auto [from, to] : cases) {
+    SCOPED_TRACE(from);
+    box->SetValue(from);
+    platform_->Click(*box);
+    EXPECT_EQ(box->Value(), to);
+  }
+}
+
+TEST_P(HostConformance, CommandButtonsArePressedByTheUserAndByReturnAndEscape) {
+  auto ok = S().CreateCommandButton(S(), {0, 0, 1215, 375});
+  auto cancel = S().CreateCommandButton(S(), {0, 500, 1215, 375});
+  auto box = S().CreateCheckBox(S(), {0, 1000, 1500, 255});
+  log_.Watch(*ok, "ok");
+  log_.Watch(*cancel, "cancel");
+  ok->SetDefault(true);
+  cancel->SetCancel(true);
+  box->SetFocus();
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    Events clicks;
+  } steps[] = {
+      {"Return on a check box",
+       [&] { platform_->PressKey(S(), host::key::Return, 0, 13); },
+       {"Click ok"}},
+      {"Escape", [&] { platform_->PressKey(S(), host::key::Escape, 0, 27); }, {"Click cancel"}},
+      {"a click", [&] { platform_->Click(*cancel); }, {"Click cancel"}},
+      {"Space on the focused button",
+       [&] { platform_->PressKey(S(), host::key::Space, 0, ' '); },
+       {"Click cancel"}},
+      {"Press", [&] { ok->Press(); }, {"Click ok"}},
+      {"Press on a disabled button",
+       [&] {
+         ok->SetEnabled(false);
+         ok->Press();
+       },
+       {}},
+      {"Return on the check box with the default button disabled",
+       [&] {
+         box->SetFocus();
+         platform_->PressKey(S(), host::key::Return, 0, 13);
+       },
+       {}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.name);
+    s.act();
+    EXPECT_EQ(Only(log_.Take(), "Click"), s.clicks);
+  }
+  cancel->SetDefault(true);  // one default per surface
+  EXPECT_FALSE(ok->Default());
+}
+
+TEST_P(HostConformance, ArrowKeysMoveAnOptionGroupsFocusAndSelectionRoundTheGroup) {
+  auto a = S().CreateOptionButton(S(), {0, 0, 1500, 255});
+  auto b = S().CreateOptionButton(S(), {0, 300, 1500, 255});
+  auto c = S().CreateOptionButton(S(), {0, 600, 1500, 255});
+  log_.Watch(*a, "a");
+  log_.Watch(*b, "b");
+  log_.Watch(*c, "c");
+  b->SetEnabled(false);  // the arrows skip what the user cannot reach
+  a->SetFocus();
+  log_.Take();
+
+  platform_->PressKey(S(), host::key::Down, 0, 0);
+  EXPECT_EQ(Only(log_.Take(), "Click"), Events{"Click c"});
+  platform_->PressKey(S(), host::key::Right, 0, 0);
+  EXPECT_EQ(log_.Take(), (Events{"LostFocus c", "GotFocus a", "Click a"}));
+  platform_->PressKey(S(), host::key::Up, 0, 0);
+  EXPECT_EQ(Only(log_.Take(), "GotFocus"), Events{"GotFocus c"});
+  EXPECT_EQ((std::vector<bool>{a->Value(), b->Value(), c->Value()}),
+            (std::vector<bool>{false, false, true}));
+}
+
+TEST_P(HostConformance, FocusedListsAndScrollBarsFollowTheArrowAndPageKeys) {
+  auto list = S().CreateListBox(S(), {0, 0, 2000, 2000});
+  auto bar = S().CreateVScrollBar(S(), {4500, 0, 255, 2000});
+  for (const char* text : {"a", "b", "c"}) list->AddItem(text);
+  bar->SetMax(20);
+  bar->SetLargeChange(5);
+  log_.Watch(*list, "list");
+  log_.Watch(*bar, "bar");
+  struct Step {
+    host::Control* focus;
+    int16_t key;
+    int16_t value;  // ListIndex or Value afterwards
+    Events events;
+  } steps[] = {
+      {list.get(), host::key::Down, 0, {"Click list"}},
+      {list.get(), host::key::Down, 1, {"Click list"}},
+      {list.get(), host::key::Up, 0, {"Click list"}},
+      {list.get(), host::key::Up, 0, {}},
+      {bar.get(), host::key::Down, 1, {"Change bar"}},
+      {bar.get(), host::key::PageDown, 6, {"Change bar"}},
+      {bar.get(), host::key::PageUp, 1, {"Change bar"}},
+      {bar.get(), host::key::Up, 0, {"Change bar"}},
+      {bar.get(), host::key::Up, 0, {}},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(std::to_string(s.key) + " to " + std::to_string(s.value));
+    s.focus->SetFocus();
+    log_.Take();
+    platform_->PressKey(S(), s.key, 0, 0);
+    EXPECT_EQ(s.focus == list.get() ? list->ListIndex() : bar->Value(), s.value);
+    EXPECT_EQ(log_.Take(), s.events);
+  }
+}
+
+TEST_P(HostConformance, ModalFormsHearActivateAndAreUnloadedWhenNobodyClosesThem) {
+  auto form = platform_->Get().CreateForm(5730, 3195);
+  form->SetClientSize(5730, 2580.5);
+  bool shownInside = false;
+  int32_t again = -1;
+  struct Inside : host::SurfaceListener {
+    std::function<void()> activate;
+    void Activate() override { activate(); }
+  } inside;
+  inside.activate = [&] {
+    shownInside = form->IsShown();
+    again = ErrorOf([&] { form->ShowModal(); });
+  };
+  form->SetSurfaceListener(&inside);
+
+  EXPECT_FALSE(form->IsShown());
+  form->ShowModal();
+  EXPECT_TRUE(shownInside);
+  EXPECT_EQ(again, 400);
+  EXPECT_FALSE(form->IsShown());
+  EXPECT_EQ(form->ClientWidth(), 5730);
+  EXPECT_EQ(form->ClientHeight(), 2580.5);
+
+  inside.activate = [&] { form->Unload(); };  // the form closes itself
+  form->ShowModal();
+  EXPECT_FALSE(form->IsShown());
+}
+
+TEST_P(HostConformance, UnansweredBoxesGiveTheirDefaultButtonOrText) {
+  host::Platform& p = platform_->Get();
+  struct Case {
+    int32_t style;
+    host::Answer answer;
+  } cases[] = {
+      {host::mb::OkOnly | host::mb::Information, host::Answer::Ok},
+      {host::mb::YesNo | host::mb::Question, host::Answer::Yes},
+      {host::mb::YesNo | host::mb::DefaultButton2, host::Answer::No},
+      {host::mb::YesNoCancel | host::mb::DefaultButton3, host::Answer::Cancel},
+      {host::mb::RetryCancel | host::mb::Critical, host::Answer::Retry},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    EXPECT_EQ(p.MsgBox("Do you wish to remove the selected item?", c.style, "Remove?"), c.answer);
+  }
+  EXPECT_EQ(p.InputBox("Enter the new name.", "Rename", "Check 1"), "Check 1");
+}
+
+TEST_P(HostConformance, ProcessServicesCheckTheirArguments) {
+  host::Platform& p = platform_->Get();
+  struct Case {
+    const char* name;
+    std::function<void()> call;
+    int32_t error;
+  } cases[] = {
+      {"an unknown pointer", [&] { p.SetMousePointer(16); }, errc::InvalidPropertyValue},
+      {"a negative pointer", [&] { p.SetMousePointer(-1); }, errc::InvalidPropertyValue},
+      {"the hourglass", [&] { p.SetMousePointer(host::pointer::Hourglass); }, 0},
+      {"the custom pointer", [&] { p.SetMousePointer(host::pointer::Custom); }, 0},
+      {"the default again", [&] { p.SetMousePointer(host::pointer::Default); }, 0},
+      {"an empty command line", [&] { p.StartProgram("", host::WindowMode::NormalFocus); },
+       errc::FileNotFound},
+      {"blanks only", [&] { p.StartProgram("  \t", host::WindowMode::MaximizedFocus); },
+       errc::FileNotFound},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(ErrorOf(c.call), c.error);
+  }
+  EXPECT_EQ(p.MousePointer(), host::pointer::Default);
+  EXPECT_FALSE(p.FileExists(""));
+  EXPECT_EQ(p.App().title, "Lists");
+  EXPECT_EQ((std::vector<int>{p.App().major, p.App().minor, p.App().revision}),
+            (std::vector<int>{2, 1, 84}));
+}
+
 }  // namespace
 }  // namespace kv::conformance
