@@ -7,6 +7,7 @@ packages=(
   cmake ninja-build g++ clang clang-format libclang-rt-14-dev
   libicu-dev googletest libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core
+  mingw-w64-tools
 )
 
 missing=()

@@ -112,9 +112,15 @@ HRESULT UnregisterServer(RegistryStore& store) {
     remove("Interface\\" + i->iid.ToString());
   const std::string libKey = "TypeLib\\" + lib.libid.ToString();
   remove(libKey + "\\" + Version(lib));
-  std::vector<std::string> left;
-  if (store.EnumSubKeys(reg::ClassesRoot, libKey, left) == reg::Success && left.empty())
-    remove(libKey);
+  // Keys registration created on the way go again once nothing is left in them.
+  for (const std::string& parent :
+       {libKey, std::string("TypeLib"), std::string("Interface"), std::string("CLSID")}) {
+    std::vector<std::string> keys;
+    std::vector<RegistryStore::Value> values;
+    if (store.EnumSubKeys(reg::ClassesRoot, parent, keys) == reg::Success && keys.empty() &&
+        store.EnumValues(reg::ClassesRoot, parent, values) == reg::Success && values.empty())
+      remove(parent);
+  }
   return ok ? S_OK : SELFREG_E_CLASS;
 }
 

@@ -26,8 +26,8 @@ std::string ProgId(const CoClassDesc& c);
 // Writes the registration of the component file at `modulePath`; SELFREG_E_CLASS when the
 // store refuses a write.
 com::HRESULT RegisterServer(RegistryStore& store, std::string_view modulePath);
-// Removes exactly what RegisterServer writes (the library's key too once no other
-// version is left under it). Keys that are already gone are not an error.
+// Removes exactly what RegisterServer writes, and the keys above it that are left empty
+// (the library's key, Interface, TypeLib, CLSID). Keys already gone are not an error.
 com::HRESULT UnregisterServer(RegistryStore& store);
 
 }  // namespace kv::component

@@ -28,8 +28,8 @@ struct Call {
   HRESULT hr = S_OK;
   ComVariant value;
   int32_t number = 0;
-  std::string description;
-  std::string source;
+  std::string description = {};
+  std::string source = {};
   UINT argErr = ~0u;
 };
 
