@@ -118,6 +118,8 @@ void CheckList::Refresh() {
       const bool enabled = item->Enabled() && Enabled();
       if (enabled != box.Enabled()) box.SetEnabled(enabled);
       box.SetToolTipText(item->Caption());
+      // Assistive technology reads the whole caption, not the cut one.
+      if (box.AccessibleName() != item->Caption()) box.SetAccessibleName(item->Caption());
       // A changed value raises the box's Click at once; its handling writes the item back
       // and runs a nested pass that finds every box in line, before this call returns.
       box.SetValue(item->Checked() ? 1 : 0);

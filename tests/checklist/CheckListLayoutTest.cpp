@@ -98,6 +98,7 @@ TEST_F(CheckListTest, CaptionsAreFittedToTheBoxWidthAndTooltipsKeepThemWhole) {
   EXPECT_EQ(Box(3).Caption(), "ab defg...");
   EXPECT_EQ(Box(4).Caption(), "");
   EXPECT_EQ(Box(2).ToolTipText(), "abcdefghij");
+  EXPECT_EQ(Box(2).AccessibleName(), "abcdefghij");
 }
 
 TEST_F(CheckListTest, NarrowFramesCutEveryCaptionToDots) {
