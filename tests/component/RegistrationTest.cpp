@@ -99,3 +99,32 @@ TEST_F(ComponentTest, ActivationFindsClassesByProgramIdAndClassId) {
 
 }  // namespace
 }  // namespace kv::test
+
+namespace kv::test {
+namespace {
+
+TEST_F(ComponentTest, TheRegistrationToolRegistersAndUnregistersAFile) {
+  const std::filesystem::path store = std::filesystem::temp_directory_path() /
+                                      ("kvregister-" + std::to_string(::getpid()) + ".sqlite");
+  const std::string tool = std::string(KVREGISTER_TOOL) + " --registry " + store.string() + " ";
+  const auto registered = [&] {
+    RegistryStore r(store, RegistryStore::Mode::ReadOnly);
+    host::reg::Key key;
+    const bool found = r.OpenKey(host::reg::ClassesRoot, "KvLists.CheckList\\CLSID",
+                                 host::reg::KeyRead, key) == host::reg::Success;
+    if (found) r.CloseKey(key);
+    return found;
+  };
+  EXPECT_EQ(std::system((tool + ModulePath().string() + " >/dev/null").c_str()), 0);
+  EXPECT_TRUE(registered());
+  EXPECT_EQ(std::system((tool + "-u " + ModulePath().string() + " >/dev/null").c_str()), 0);
+  EXPECT_FALSE(registered());
+  EXPECT_NE(std::system((tool + "/nonexistent/file.so 2>/dev/null").c_str()), 0);
+  EXPECT_NE(std::system((std::string(KVREGISTER_TOOL) + " 2>/dev/null").c_str()), 0);
+  std::filesystem::remove(store);
+  std::filesystem::remove(store.string() + "-wal");
+  std::filesystem::remove(store.string() + "-shm");
+}
+
+}  // namespace
+}  // namespace kv::test
