@@ -9,6 +9,8 @@
 #include <QScreen>
 #include <QTimer>
 
+#include <algorithm>
+
 #include "common/CommandLine.h"
 #include "common/Error.h"
 #include "common/VersionInfo.h"
@@ -121,6 +123,9 @@ QtPlatform::QtPlatform(Options o) {
     registry_ = emptyRegistry_.get();
   }
   app_ = o.app ? *o.app : version::MakeAppInfo();
+  virtualClock_ = o.virtualClock.value_or(ctx_->Unattended());
+  const QDateTime now = QDateTime::currentDateTime();
+  virtualMs_ = now.toMSecsSinceEpoch() + int64_t{now.offsetFromUtc()} * 1000;
 }
 
 QtPlatform::~QtPlatform() {
@@ -192,12 +197,15 @@ void QtPlatform::SetMousePointer(int16_t v) {
 }
 
 int64_t QtPlatform::NowSeconds() {
+  if (virtualClock_) return virtualMs_ / 1000;
   const QDateTime now = QDateTime::currentDateTime();
   return now.toSecsSinceEpoch() + now.offsetFromUtc();
 }
 
 void QtPlatform::ProcessPendingMessages(std::chrono::milliseconds maxWait) {
-  if (maxWait.count() > 0) {
+  if (virtualClock_) {
+    virtualMs_ += std::max<int64_t>(maxWait.count(), 1);
+  } else if (maxWait.count() > 0) {
     // The timer ends the wait when nothing else arrives first.
     QTimer timer;
     timer.setSingleShot(true);

@@ -24,6 +24,11 @@ class EventRouter;
 // dialogs. In an unattended run (the offscreen or minimal Qt platform plugin, or when
 // asked) they are answered from the script (Script()) or by their default, recorded, and
 // never wait.
+//
+// Time: the local time of the machine, and ProcessPendingMessages waits for Qt's events.
+// On a virtual clock (by default in an unattended run) time starts at the local time and
+// moves only when messages are pumped, by the longest wait asked for, so that a loop that
+// waits for the clock ends at once and the same way on every run.
 class QtPlatform : public host::Platform {
  public:
   struct Options {
@@ -35,6 +40,8 @@ class QtPlatform : public host::Platform {
     std::optional<bool> unattended;
     // Dots per logical inch; the primary screen's when not given.
     std::optional<double> logicalDpi;
+    // A virtual clock or the machine's; virtual in an unattended run when not given.
+    std::optional<bool> virtualClock;
   };
 
   QtPlatform();
@@ -66,6 +73,9 @@ class QtPlatform : public host::Platform {
 
   // The local time of day as seconds since the epoch.
   int64_t NowSeconds() override;
+  // Handles every pending Qt event, deferred deletions included; with the machine's clock
+  // it first waits up to `maxWait` for one to arrive, on the virtual clock it moves the
+  // clock on by `maxWait` (at least 1 ms) instead.
   void ProcessPendingMessages(std::chrono::milliseconds maxWait) override;
   // Whether `path` names an existing file (not a folder).
   bool FileExists(std::string_view path) override;
@@ -79,6 +89,7 @@ class QtPlatform : public host::Platform {
   UnattendedScript& Script() { return ctx_->Script(); }
   bool Unattended() const { return ctx_->Unattended(); }
   void SetUnattended(bool v) { ctx_->SetUnattended(v); }
+  bool VirtualClock() const { return virtualClock_; }
   const QtCallCounter& Counter() const { return ctx_->Counter(); }
   // Texts measured by Qt so far (not answered from the cache).
   uint64_t TextMeasurements() const { return ctx_->Measures().Measurements(); }
@@ -94,6 +105,8 @@ class QtPlatform : public host::Platform {
   host::RegistryReader* registry_;
   host::AppInfo app_;
   int16_t mousePointer_ = host::pointer::Default;
+  bool virtualClock_ = false;
+  int64_t virtualMs_ = 0;  // the virtual clock's local time in milliseconds
 };
 
 }  // namespace kv::qt

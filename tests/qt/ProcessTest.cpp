@@ -2,6 +2,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFile>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -46,15 +47,42 @@ TEST_F(Process, FileExistsOnlyForFiles) {
   EXPECT_FALSE(platform_.FileExists(""));
 }
 
-TEST_F(Process, PendingMessagesArePumpedAndAnArrivingOneEndsTheWait) {
+TEST_F(Process, PumpingHandlesPendingEventsAndDeferredDeletions) {
   int handled = 0;
   QTimer::singleShot(0, [&] { ++handled; });
+  QPointer<QObject> doomed = new QObject;
+  doomed->deleteLater();
   platform_.ProcessPendingMessages(std::chrono::milliseconds(0));
   EXPECT_EQ(handled, 1);
-  // A wait of an hour returns as soon as the message is handled.
-  QTimer::singleShot(0, [&] { ++handled; });
+  EXPECT_TRUE(doomed.isNull());
+}
+
+TEST_F(Process, OnTheVirtualClockTimeMovesOnlyWhenMessagesArePumped) {
+  ASSERT_TRUE(platform_.VirtualClock());  // unattended
+  const int64_t start = platform_.NowSeconds();
+  platform_.ProcessPendingMessages(std::chrono::seconds(3));
+  EXPECT_EQ(platform_.NowSeconds(), start + 3);
   platform_.ProcessPendingMessages(std::chrono::hours(1));
-  EXPECT_EQ(handled, 2);
+  EXPECT_EQ(platform_.NowSeconds(), start + 3 + 3600);
+
+  // A splash that waits for the next second, polling without a wait, ends by itself.
+  const int64_t from = platform_.NowSeconds();
+  int polls = 0;
+  while (platform_.NowSeconds() == from && polls < 5000) {
+    platform_.ProcessPendingMessages(std::chrono::milliseconds(0));
+    ++polls;
+  }
+  EXPECT_LE(polls, 1000);
+}
+
+TEST(MachineClock, AWaitEndsAsSoonAsAnEventArrives) {
+  QtPlatform::Options o;
+  o.virtualClock = false;
+  QtPlatform platform(o);
+  int handled = 0;
+  QTimer::singleShot(0, [&] { ++handled; });
+  platform.ProcessPendingMessages(std::chrono::hours(1));  // returns with the event
+  EXPECT_EQ(handled, 1);
 }
 
 TEST(CursorShapeOf, MapsEveryPointerConstant) {
