@@ -1,0 +1,35 @@
+#include "BenchSupport.h"
+
+#include <QCoreApplication>
+
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+
+namespace kv::bench {
+
+long StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const size_t n = std::strlen(field);
+  while (std::getline(status, line))
+    if (line.compare(0, n, field) == 0 && line[n] == ':') return std::atol(line.c_str() + n + 1);
+  return -1;
+}
+
+Variant HashedBag::ReadProperty(std::string_view name, const Variant& defaultValue) {
+  const auto it = entries_.find(std::string(name));
+  return it == entries_.end() ? defaultValue : it->second;
+}
+
+void HashedBag::WriteProperty(std::string_view name, const Variant& value, const Variant&) {
+  entries_[std::string(name)] = value;
+}
+
+void Paint(QWidget* w) {
+  w->show();
+  w->repaint();
+  QCoreApplication::processEvents();
+}
+
+}  // namespace kv::bench
