@@ -20,6 +20,9 @@ class CheckColListener {
   // After Clear has removed every item.
   virtual void Cleared() {}
   // After a move has put the item back at its new position (NewIndex is 0 by then).
+  // This is not one of the published events that automation clients see: the item stays
+  // a member throughout, so a listening control keeps its box and only lays the boxes out
+  // again. Announcing ItemRemoved instead would make it drop the box of a member item.
   virtual void ItemMoved(CheckItem& /*item*/) {}
 };
 
