@@ -17,7 +17,8 @@ class OptionColListener {
   // change selected nothing (an item's Enabled was assigned, or Selected set to false).
   virtual void Refresh(int16_t /*NewSelect*/) {}
   virtual void Cleared() {}
-  // After a move has put the item back at its new position.
+  // After a move has put the item back at its new position. Not a published event: the
+  // item stays a member, so a listening control keeps its button (see CheckColListener).
   virtual void ItemMoved(OptionItem& /*item*/) {}
 };
 
