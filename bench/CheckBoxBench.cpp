@@ -50,7 +50,7 @@ struct Result {
   long peakKb = 0;          // peak resident memory above the start
   double secondPassMs = 0;  // a layout pass that changes nothing (check boxes only)
   unsigned long long secondPassCalls = 0;
-  unsigned long long measurements = 0;
+  unsigned long long secondPassMeasurements = 0;
 };
 
 // Both peers show their items in a window of the same size, 640 × 480 pixels.
@@ -106,11 +106,12 @@ Result CheckBoxes(int n) {
     r.peakKb = StatusKb("VmHWM") - base;
 
     const auto calls = platform.Counter().widgetCalls;
+    const auto measured = platform.TextMeasurements();
     const auto second = Clock::now();
     LayoutPass(*s, boxes, font, n);
     r.secondPassMs = Ms(Clock::now() - second);
     r.secondPassCalls = platform.Counter().widgetCalls - calls;
-    r.measurements = platform.TextMeasurements();
+    r.secondPassMeasurements = platform.TextMeasurements() - measured;
   }
   return r;
 }
@@ -153,7 +154,7 @@ int RunCase(const std::string& name, int n) {
   WarmUp();
   const Result r = name == "checkboxes" ? CheckBoxes(n) : ListWidget(n);
   std::printf("%f %ld %f %llu %llu\n", r.buildMs, r.peakKb, r.secondPassMs, r.secondPassCalls,
-              r.measurements);
+              r.secondPassMeasurements);
   return 0;
 }
 
@@ -183,7 +184,7 @@ bool Spawn(const char* self, const char* name, int n, Result& r) {
   waitpid(pid, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 &&
          std::sscanf(out.c_str(), "%lf %ld %lf %llu %llu", &r.buildMs, &r.peakKb, &r.secondPassMs,
-                     &r.secondPassCalls, &r.measurements) == 5;
+                     &r.secondPassCalls, &r.secondPassMeasurements) == 5;
 }
 
 }  // namespace
@@ -192,8 +193,8 @@ int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   if (argc == 4 && std::strcmp(argv[1], "--case") == 0) return RunCase(argv[2], std::atoi(argv[3]));
 
-  std::printf("%7s | %28s | %20s | %15s | %26s\n", "N", "check boxes: ms / peak kB",
-              "QListWidget: ms / kB", "ratio time/mem", "unchanged pass: ms / calls");
+  std::printf("%6s | %21s | %21s | %15s | %31s\n", "N", "check boxes: ms / kB",
+              "QListWidget: ms / kB", "ratio: time / kB", "unchanged pass: ms / Qt / texts");
   for (int n : {100, 1000, 10000}) {
     Result boxes, list;
     if (!Spawn("/proc/self/exe", "checkboxes", n, boxes) ||
@@ -201,11 +202,11 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "a measurement failed for N = %d\n", n);
       return 1;
     }
-    std::printf("%7d | %14.1f / %11ld | %8.1f / %9ld | %6.1f / %6.1f | %13.2f / %10llu\n", n,
+    std::printf("%6d | %9.1f / %9ld | %9.1f / %9ld | %6.1f / %6.1f | %12.2f / %6llu / %6llu\n", n,
                 boxes.buildMs, boxes.peakKb, list.buildMs, list.peakKb,
                 boxes.buildMs / list.buildMs,
                 list.peakKb > 0 ? static_cast<double>(boxes.peakKb) / list.peakKb : 0.0,
-                boxes.secondPassMs, boxes.secondPassCalls);
+                boxes.secondPassMs, boxes.secondPassCalls, boxes.secondPassMeasurements);
   }
   return 0;
 }

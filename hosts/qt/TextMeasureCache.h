@@ -14,11 +14,12 @@ namespace kv::qt {
 
 // Text widths in pixels, measured with Qt's font metrics and kept per font and string
 // in a bounded least-recently-used map: a layout that fits the same captions in the
-// same font on every pass measures each of them once. Lines are separated by CR LF, LF
-// or CR; the width of a text is that of its widest line.
+// same font on every pass measures each of them once. The bound holds the captions of
+// the largest list (32,767 items, the most a 16-bit index counts) with room to spare. Lines are
+// separated by CR LF, LF or CR; the width of a text is that of its widest line.
 class TextMeasureCache {
  public:
-  explicit TextMeasureCache(size_t capacity = 8192) : capacity_(capacity) {}
+  explicit TextMeasureCache(size_t capacity = 65536) : capacity_(capacity) {}
 
   // `fontKey` identifies the font (QFont::key()).
   double Width(const QFont& font, const std::string& fontKey, std::string_view text);

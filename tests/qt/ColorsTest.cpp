@@ -9,6 +9,7 @@ namespace kv::qt::testing {
 namespace {
 
 TEST(ToQColor, RgbValuesStandAsTheyAreAndSystemColoursTakeThePaletteRoleTheyName) {
+  QtPlatform::Application();
   const QPalette p = QApplication::palette();
   struct Case {
     const char* name;

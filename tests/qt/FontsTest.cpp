@@ -8,6 +8,7 @@ namespace kv::qt::testing {
 namespace {
 
 TEST(ToQFont, CarriesNameSizeWeightAndStyles) {
+  QtPlatform::Application();
   struct Case {
     const char* name;
     FontDescription d;

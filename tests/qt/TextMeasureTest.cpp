@@ -50,6 +50,7 @@ TEST_F(TextMeasure, EachTextIsMeasuredOncePerFont) {
 }
 
 TEST(TextMeasureCacheTest, ForgetsTheLeastRecentlyUsedTextWhenFull) {
+  QtPlatform::Application();
   TextMeasureCache cache(2);
   const QFont font;
   const std::string key = font.key().toStdString();
@@ -63,6 +64,18 @@ TEST(TextMeasureCacheTest, ForgetsTheLeastRecentlyUsedTextWhenFull) {
   EXPECT_EQ(cache.Measurements(), 3u);
   cache.Width(font, key, "b");
   EXPECT_EQ(cache.Measurements(), 4u);
+}
+
+// A list of 10,000 items once measured all its captions again on every pass: the cache
+// held fewer texts than the list had captions and dropped each before its next use.
+TEST(TextMeasureCacheTest, HoldsTheCaptionsOfTheLargestList) {
+  QtPlatform::Application();
+  TextMeasureCache cache;
+  const QFont font;
+  const std::string key = font.key().toStdString();
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i = 1; i <= 32767; ++i) cache.Width(font, key, "Item " + std::to_string(i));
+  EXPECT_EQ(cache.Measurements(), 32767u);
 }
 
 }  // namespace

@@ -1,0 +1,182 @@
+// Restores an OptionList of N items in one column from a property bag and shows it
+// through the Qt platform, next to Qt's own QListWidget with N items of the same
+// captions in a window of the same size, and prints the time and the peak memory of
+// each and their ratio for N = 100, 1,000 and 10,000.
+//
+// "Show" is the control's handling of its Show notification without the About splash
+// that every Show flashes for up to a second whatever N is: the resize handling (frame,
+// layout pass, Resize event), then the window shown and painted.
+//
+// Every measurement runs in a child process of its own, so that the peak resident memory
+// of one case is its own.
+
+#include <QApplication>
+#include <QListWidget>
+#include <QWidget>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <string>
+#include <unordered_map>
+
+#include "optionlist/OptionList.h"
+#include "qt/QtPlatform.h"
+#include "qt/QtUser.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// "VmRSS" (now) or "VmHWM" (peak) of this process, in kB.
+long StatusKb(const char* field) {
+  std::ifstream status("/proc/self/status");
+  std::string line;
+  const size_t n = std::strlen(field);
+  while (std::getline(status, line))
+    if (line.compare(0, n, field) == 0 && line[n] == ':') return std::atol(line.c_str() + n + 1);
+  return -1;
+}
+
+// A container's property bag looks its entries up by name.
+class HashedBag : public kv::PropertyBag {
+ public:
+  kv::Variant ReadProperty(std::string_view name, const kv::Variant& defaultValue) override {
+    const auto it = entries_.find(std::string(name));
+    return it == entries_.end() ? defaultValue : it->second;
+  }
+  void WriteProperty(std::string_view name, const kv::Variant& value,
+                     const kv::Variant&) override {
+    entries_[std::string(name)] = value;
+  }
+
+ private:
+  std::unordered_map<std::string, kv::Variant> entries_;
+};
+
+constexpr double kWidth = 4875, kHeight = 2640;  // the control's designer size
+
+struct Result {
+  double readMs = 0, showMs = 0;
+  long peakKb = 0;
+};
+
+void Paint(QWidget* w) {
+  w->show();
+  w->repaint();
+  QCoreApplication::processEvents();
+}
+
+kv::qt::QtPlatform::Options Unattended() {
+  kv::qt::QtPlatform::Options o;
+  o.unattended = true;
+  return o;
+}
+
+Result OptionList(int n) {
+  kv::qt::QtPlatform platform(Unattended());
+  HashedBag bag;
+  bag.WriteProperty("ListItems.Count", kv::Variant(static_cast<int16_t>(n)), {});
+  for (int i = 1; i <= n; ++i) {
+    const std::string key = "ListItems(" + std::to_string(i) + ")";
+    bag.WriteProperty(key + ".Caption", kv::Variant("Item " + std::to_string(i)), {});
+    bag.WriteProperty(key + ".ItemData", kv::Variant(static_cast<int32_t>(i)), {});
+  }
+  const long base = StatusKb("VmRSS");
+  Result r;
+  const auto start = Clock::now();
+  auto list = kv::OptionList::Create(platform);
+  list->ReadProperties(bag);
+  const auto read = Clock::now();
+  kv::qt::QtUser::Resize(list->Surface(), kWidth, kHeight);
+  list->Surface().SetSurfaceListener(nullptr);  // no splash
+  Paint(kv::qt::QtPlatform::WidgetOf(list->Surface()));
+  const auto shown = Clock::now();
+  r.readMs = Ms(read - start);
+  r.showMs = Ms(shown - read);
+  r.peakKb = StatusKb("VmHWM") - base;
+  return r;
+}
+
+Result ListWidget(int n) {
+  kv::qt::QtPlatform::Application();
+  const long base = StatusKb("VmRSS");
+  Result r;
+  const auto start = Clock::now();
+  QListWidget list;
+  list.resize(static_cast<int>(kWidth / 15), static_cast<int>(kHeight / 15));
+  for (int i = 1; i <= n; ++i) new QListWidgetItem(QString("Item %1").arg(i), &list);
+  const auto read = Clock::now();
+  Paint(&list);
+  r.readMs = Ms(read - start);
+  r.showMs = Ms(Clock::now() - read);
+  r.peakKb = StatusKb("VmHWM") - base;
+  return r;
+}
+
+// Qt's one-time costs (fonts, style, the first window) are paid before measuring.
+void WarmUp() {
+  kv::qt::QtPlatform platform(Unattended());
+  auto s = platform.CreateUserControl(3000, 3000);
+  auto b = s->CreateOptionButton(*s, {0, 0, 1500, 255});
+  b->SetCaption("warm");
+  s->TextWidth("warm");
+  Paint(kv::qt::QtPlatform::WidgetOf(*s));
+  QListWidget list;
+  list.addItem("warm");
+  Paint(&list);
+}
+
+// Runs one case in a child process and reads its result back.
+bool Measure(Result (*run)(int), int n, Result& r) {
+  int fds[2];
+  if (pipe(fds) != 0) return false;
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    close(fds[0]);
+    WarmUp();
+    const Result mine = run(n);
+    const ssize_t written = write(fds[1], &mine, sizeof mine);
+    _exit(written == static_cast<ssize_t>(sizeof mine) ? 0 : 1);
+  }
+  close(fds[1]);
+  const ssize_t got = read(fds[0], &r, sizeof r);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return got == static_cast<ssize_t>(sizeof r) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (argc == 2) {  // one case of the OptionList in this process, for a profiler
+    WarmUp();
+    const Result r = OptionList(std::atoi(argv[1]));
+    std::printf("%.1f + %.1f ms, %ld kB\n", r.readMs, r.showMs, r.peakKb);
+    return 0;
+  }
+  std::printf("%6s | %34s | %26s | %16s\n", "N", "OptionList: read + show ms / kB",
+              "QListWidget: ms / kB", "ratio time / mem");
+  for (int n : {100, 1000, 10000}) {
+    Result mine, peer;
+    if (!Measure(OptionList, n, mine) || !Measure(ListWidget, n, peer)) {
+      std::fprintf(stderr, "N = %d: a case failed\n", n);
+      return 1;
+    }
+    const double myMs = mine.readMs + mine.showMs, peerMs = peer.readMs + peer.showMs;
+    std::printf("%6d | %9.1f + %7.1f = %9.1f / %6ld | %15.1f / %6ld | %7.1f / %6.1f\n", n,
+                mine.readMs, mine.showMs, myMs, mine.peakKb, peerMs, peer.peakKb,
+                myMs / peerMs, peer.peakKb > 0 ? double(mine.peakKb) / peer.peakKb : 0.0);
+  }
+  return 0;
+}
