@@ -51,9 +51,10 @@ class QtPlatform : public host::Platform {
   // The process's QApplication; makes one (for good) when there is none yet.
   static QApplication& Application();
 
-  // Error 5 when no box can be shown (no application).
+  // The button pressed; unattended, the scripted answer or the style's default button.
   host::Answer MsgBox(std::string_view prompt, int32_t style,
                       std::optional<std::string_view> title = std::nullopt) override;
+  // The text entered, "" when cancelled; unattended, the scripted text or `defaultText`.
   std::string InputBox(std::string_view prompt, std::string_view title,
                        std::string_view defaultText) override;
 
