@@ -156,6 +156,12 @@ std::string ScriptRunner::Step(const std::vector<std::string>& w) {
     form_.Remove(w[1]);
     return {};
   }
+  if (command == "select") {
+    if (!needs(1) || !form_.Find(w[1])) return "select needs a control of the form";
+    if (form_.UserMode()) return "controls are selected in design mode";
+    if (!input_) return "this platform cannot select";
+    return input_->Select(w[1]);
+  }
   if (command == "page") {
     if (!needs(1) || !form_.Find(w[1])) return "page needs a control of the form";
     if (!input_) return "this platform cannot show pages";

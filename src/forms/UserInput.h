@@ -19,6 +19,8 @@ class UserInput {
   // Opens the property page of `control` in the designer's property frame and closes it
   // again with OK.
   virtual std::string Page(const std::string& control) = 0;
+  // Selects `control` in the designer ("": the form), as a click on it in design mode does.
+  virtual std::string Select(const std::string& control) = 0;
   // Lets pending window events happen.
   virtual void Settle() = 0;
 };

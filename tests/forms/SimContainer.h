@@ -83,6 +83,7 @@ class SimContainer : public ::testing::Test, public UserInput {
     return {};
   }
   std::string Page(const std::string&) override { return "no pages here"; }
+  std::string Select(const std::string&) override { return {}; }
   void Settle() override {}
 
   sim::SimPlatform platform;
