@@ -28,6 +28,11 @@ int32_t Mod(int32_t a, int32_t b) {
 int32_t Rounded(double v) {
   return ToInt32(v);
 }
+// 32-bit arithmetic: a result outside the 32-bit range is an overflow (error 6).
+int32_t Checked32(int64_t v) {
+  if (v < INT32_MIN || v > INT32_MAX) Raise(errc::Overflow);
+  return static_cast<int32_t>(v);
+}
 }  // namespace
 
 Ref<OptionList> OptionList::Create(host::Platform& platform, host::ClientSite* site) {
@@ -83,19 +88,24 @@ void OptionList::EnsureListItems() {
 void OptionList::LoadButton(int16_t k) {
   host::OptionButton& b = buttons_->Load(k);
   b.AddListener(this);
-  if (static_cast<size_t>(k) >= loaded_.size()) loaded_.resize(static_cast<size_t>(k) + 1);
-  loaded_[static_cast<size_t>(k)] = &b;
+  SlotOf(k) = {&b, {}};
 }
 
 void OptionList::UnloadButton(int16_t k) {
   buttons_->Unload(k);
-  if (k > 0 && static_cast<size_t>(k) < loaded_.size()) loaded_[static_cast<size_t>(k)] = nullptr;
+  if (k > 0) SlotOf(k) = {};
+}
+
+OptionList::Slot& OptionList::SlotOf(int16_t k) {
+  const size_t at = static_cast<size_t>(k < 0 ? 0 : k);
+  if (at >= slots_.size()) slots_.resize(at + 1);
+  return slots_[at];
 }
 
 // Every pass looks up every button, so the loaded ones are also kept by index.
 host::OptionButton& OptionList::ButtonOf(int16_t k) const {
-  if (k > 0 && static_cast<size_t>(k) < loaded_.size())
-    if (host::OptionButton* b = loaded_[static_cast<size_t>(k)]) return *b;
+  if (k > 0 && static_cast<size_t>(k) < slots_.size())
+    if (host::OptionButton* b = slots_[static_cast<size_t>(k)].button) return *b;
   return (*buttons_)[k];  // element 0, or error 340 for one that is not loaded
 }
 
@@ -171,41 +181,97 @@ void OptionList::Refresh() {
     // finds its item already selected.
     const int32_t perCol = ItemsPerCol(), spacing = Spacing();
     const double viewportTop = picBack_->Top();
-    const Style style{BackColor(), ForeColor(), frame_->Font(), Font()};
+    const Ref<kv::Font> measuring = Font();
+    const Style style{BackColor(), ForeColor(), frame_->Font(), measuring,
+                      MeasuringEpoch(measuring)};
+    int32_t row = -1, col = 0;
     for (int16_t j = 1; j <= n; ++j) {
       const Ref<OptionItem> item = listItems_->Item(j);
-      const int32_t col = Div(j - 1, perCol);
-      const int32_t row = Mod(j - 1, perCol);
-      const int32_t left = Mul32(w, col);
-      const int32_t top = Rounded(Add32(Mul32(row, spacing), spacing) - viewportTop);
+      // The items fill the first column from top to bottom, then the next: each position's
+      // row and column follow from the previous one's. A column count below 0 (stored,
+      // unchecked) divides by the rules of the integer division, or fails with error 11.
+      if (perCol > 0) {
+        if (++row == perCol) row = 0, ++col;
+      } else {
+        col = Div(j - 1, perCol);
+        row = Mod(j - 1, perCol);
+      }
+      const int32_t left = Checked32(int64_t{w} * col);
+      const int32_t top =
+          Rounded(Checked32(Checked32(int64_t{row} * spacing) + int64_t{spacing}) - viewportTop);
       LayOutButton(*item, style, left, top, w);
     }
   });
 }
 
 // One button brought in line with its item. An assignment of the value a button already
-// has changes nothing on any platform, so it is skipped: a pass over many unchanged
-// buttons then costs a comparison per property instead of a platform call.
+// has changes nothing on any platform, so it is skipped. A button that this routine
+// brought in line before, with the very values it would give now and nothing assigned to
+// it since (see Applied), needs no look at the platform at all but for its value, which
+// the user and the other buttons change: a pass over many unchanged buttons costs a few
+// comparisons per button.
 void OptionList::LayOutButton(OptionItem& item, const Style& style, int32_t left, int32_t top,
                               int32_t w) {
   const int16_t k = item.ControlIndex();
   host::OptionButton& b = ButtonOf(k);
+  const std::string& caption = item.Caption();
+  const bool enabled = item.Enabled() && enabled_;
+  const bool selected = item.Selected();
+  Applied& a = SlotOf(k).applied;
+  if (a.generation == generation_ && style.font && a.font == style.font.Get() &&
+      a.back == style.back && a.fore == style.fore && a.left == left && a.top == top &&
+      a.width == w && a.measuring == style.measuringEpoch && a.enabled == enabled &&
+      a.caption == caption) {
+    if (a.values == valuesGeneration_ && a.value == selected) return;
+    if (b.Value() != selected) b.SetValue(selected);
+    a.value = selected;
+    a.values = valuesGeneration_;
+    return;
+  }
+
+  a.generation = 0;  // known again only once every step below has been taken
   if (b.BackColor() != style.back) b.SetBackColor(style.back);
   if (b.ForeColor() != style.fore) b.SetForeColor(style.fore);
   if (!style.font || b.Font() != style.font) b.SetFont(style.font);  // none fails: 91
   if (b.Left() != left || b.Top() != top || b.Width() != w) b.Move(left, top, w);
-  const std::string& caption = item.Caption();
   const std::string& fitted = fitter_.Fit(k, caption, ToInt16(w), style.measuring);
   if (b.Caption() != fitted) b.SetCaption(fitted);
-  const bool enabled = item.Enabled() && enabled_;
   if (b.Enabled() != enabled) b.SetEnabled(enabled);
   // Turning a button on raises its Click at once; the item is already selected, so that
   // handling changes nothing and no nested pass starts.
-  if (b.Value() != item.Selected()) b.SetValue(item.Selected());
+  if (b.Value() != selected) b.SetValue(selected);
   if (b.ToolTipText() != caption) b.SetToolTipText(caption);
   // Assistive technology reads the whole caption, not the one cut to fit.
   if (b.AccessibleName() != caption) b.SetAccessibleName(caption);
   if (!b.Visible()) b.SetVisible(true);
+  a = {generation_,
+       left,
+       top,
+       w,
+       style.back,
+       style.fore,
+       style.font.Get(),
+       style.measuringEpoch,
+       enabled,
+       caption,
+       valuesGeneration_,
+       selected};
+}
+
+// Buttons were given values outside the layout pass: nothing it applied is known any more.
+void OptionList::ForgetApplied() {
+  ++generation_;
+}
+
+// A number that changes whenever the font that captions are measured in changes: another
+// object, or the same object described differently.
+uint64_t OptionList::MeasuringEpoch(const Ref<kv::Font>& f) {
+  if (f != measuringFont_ || (f && f->Get() != measuringDescription_)) {
+    measuringFont_ = f;
+    if (f) measuringDescription_ = f->Get();
+    ++measuringEpoch_;
+  }
+  return measuringEpoch_;
 }
 
 void OptionList::SetItemsPerCol(int16_t v) {
@@ -378,6 +444,9 @@ void OptionList::ShowSelection(OptionItem& item) {
 
 void OptionList::Click(host::Control& sender) {
   if (IsScrollBar(sender)) return;
+  // A button was turned on, and the platform may have turned another one off without a
+  // word: the values the layout pass last saw are not known any more.
+  ++valuesGeneration_;
   Ref<OptionList> keepAlive(this);
   auto& b = dynamic_cast<host::OptionButton&>(sender);
   const bool value = b.Value();
@@ -444,6 +513,7 @@ void OptionList::KeyUp(int16_t& keyCode, int16_t& shift) {
 
 void OptionList::EnabledAll(bool enabled) {
   Ref<OptionList> keepAlive(this);
+  ForgetApplied();
   Trap(platform_, "OptionList.EnabledAll", [&] {
     surface_->SetEnabled(enabled);
     for (int16_t i = 1; i <= listItems_->Count(); ++i)
@@ -545,6 +615,7 @@ Ref<kv::Font> OptionList::Font() const {
 
 void OptionList::SetFont(const Ref<kv::Font>& v) {
   Ref<OptionList> keepAlive(this);
+  ForgetApplied();
   Trap(platform_, "Font [Set]", [&] {
     surface_->SetFont(v);
     for (int16_t i = 1; i <= listItems_->Count(); ++i)
@@ -559,6 +630,7 @@ OleColor OptionList::BackColor() const {
 
 void OptionList::SetBackColor(OleColor v) {
   Ref<OptionList> keepAlive(this);
+  ForgetApplied();
   Trap(platform_, "OptionList.BackColor Let", [&] {
     surface_->SetBackColor(v);
     frame_->SetBackColor(v);
@@ -576,6 +648,7 @@ OleColor OptionList::ForeColor() const {
 
 void OptionList::SetForeColor(OleColor v) {
   Ref<OptionList> keepAlive(this);
+  ForgetApplied();
   surface_->SetForeColor(v);
   frame_->SetForeColor(v);
   picScroll_->SetForeColor(v);

@@ -137,8 +137,25 @@ class OptionList : public Object,
     OleColor back, fore;
     Ref<kv::Font> font;       // the frame's, given to the buttons
     Ref<kv::Font> measuring;  // the surface's, in which captions are measured
+    uint64_t measuringEpoch;  // see MeasuringEpoch
+  };
+  // What the layout pass last gave a button. It holds while `generation` is the control's:
+  // every routine that gives buttons values outside the pass starts a new generation.
+  struct Applied {
+    uint64_t generation = 0;  // 0: nothing known
+    int32_t left = 0, top = 0, width = 0;
+    OleColor back = 0, fore = 0;
+    const kv::Font* font = nullptr;
+    uint64_t measuring = 0;
+    bool enabled = false;
+    std::string caption;  // the item's whole caption, fitted, tooltip and accessible name
+    // The button's value as last seen, while `values` is the control's valuesGeneration_.
+    uint64_t values = 0;
+    bool value = false;
   };
   void LayOutButton(OptionItem& item, const Style& style, int32_t left, int32_t top, int32_t w);
+  void ForgetApplied();
+  uint64_t MeasuringEpoch(const Ref<kv::Font>& f);
   void SetItemsPerCol(int16_t v);
   void SetupScroll();
   void MakeRowVisible(int16_t index);
@@ -153,6 +170,8 @@ class OptionList : public Object,
   void LoadButton(int16_t k);
   void UnloadButton(int16_t k);
   host::OptionButton& ButtonOf(int16_t k) const;
+  struct Slot;
+  Slot& SlotOf(int16_t k);
   void UnloadAllButtons();
   void Notify(std::string_view name);
   void EnsureListItems();
@@ -184,7 +203,18 @@ class OptionList : public Object,
   bool inResize_ = false;
   // Captions fitted by the control's own measuring, remembered per button.
   CaptionFitter fitter_{[this](std::string_view t) { return TextWidth(t); }};
-  std::vector<host::OptionButton*> loaded_;  // by control index; none when not loaded
+  // A loaded button and what the layout pass last gave it, by control index.
+  struct Slot {
+    host::OptionButton* button = nullptr;  // none when not loaded
+    Applied applied;
+  };
+  std::vector<Slot> slots_;
+  uint64_t generation_ = 1;
+  // Changes whenever a button is turned on (and so perhaps another one off).
+  uint64_t valuesGeneration_ = 1;
+  Ref<kv::Font> measuringFont_;
+  FontDescription measuringDescription_;
+  uint64_t measuringEpoch_ = 0;
 };
 
 }  // namespace kv

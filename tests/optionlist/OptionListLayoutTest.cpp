@@ -258,6 +258,10 @@ TEST_F(OptionListTest, LayoutFailuresAreReportedWithTheirTags) {
   EXPECT_EQ(ButtonAt(1).Width(), 40000 - 60);
   EXPECT_EQ(ButtonAt(1).Caption(), "a");
   EXPECT_EQ(events.Take().back(), "Resize");  // raised all the same
+
+  // Back to the old size, the button half laid out by the failed pass is placed again.
+  sim::SimUser::Resize(list->Surface(), 4875, 2640);
+  EXPECT_EQ(ButtonAt(1).Width(), 4815);
 }
 
 TEST_F(OptionListTest, PassWithoutCollectionReportsAfterFrameSteps) {

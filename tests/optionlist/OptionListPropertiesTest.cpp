@@ -303,6 +303,22 @@ TEST_F(OptionListTest, RestoredSettingsSkipTheirAssignmentEffects) {
   restored->Terminate();
 }
 
+// A stored column count below 1 is taken unchecked; the passes then report their failures:
+// a negative column width, and rows per column that come to 0.
+TEST_F(OptionListTest, StoredNegativeColumnsMakeThePassesReportTheirFailures) {
+  MemoryPropertyBag bag;
+  bag.Set("Columns", Variant(int16_t{-2}));
+  bag.Set("ListItems.Count", Variant(int16_t{3}));
+  auto restored = OptionList::Create(platform, &site);
+  restored->ReadProperties(bag);
+  const std::string invalid = ErrorBox(380, "Invalid property value", "OptionList.Refresh");
+  const std::string byZero = ErrorBox(11, "Division by zero", "OptionList.Refresh");
+  EXPECT_EQ(Boxes(), (Log{invalid, invalid, byZero, byZero}));
+  EXPECT_EQ(restored->Columns(), -2);
+  EXPECT_EQ(restored->ListItems()->Count(), 3);
+  restored->Terminate();
+}
+
 TEST_F(OptionListTest, AboutBoxShowsOnlyInTheDesigner) {
   platform.SetApp(version::MakeAppInfo());
   struct Case {
