@@ -189,10 +189,11 @@ void QtSurface::Place(host::Twips left, host::Twips top, host::Twips width, host
 }
 
 QRect QtSurface::PixelRect() const {
-  // A window keeps its own position on the screen; only its size follows the twips.
+  // Where a surface stands is up to whoever holds its widget (the window system, or the
+  // container that re-parented it); the surface sets only its size.
   const QRect r = QtControl::PixelRect();
   const QWidget* w = Widget();
-  return QRect(w && w->isWindow() ? w->pos() : r.topLeft(), r.size());
+  return QRect(w ? w->pos() : r.topLeft(), r.size());
 }
 
 void QtSurface::WidgetResized(QSize pixels) {

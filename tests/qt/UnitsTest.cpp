@@ -30,12 +30,17 @@ TEST_F(Units, ControlsKeepTheirTwipsAndTheirWidgetsGetRoundedPixelEdges) {
   }
 }
 
-TEST_F(Units, ASurfaceFollowsTheSizeItsWindowIsGiven) {
-  W(S())->resize(400, 100);
+TEST_F(Units, ASurfaceTakesTheSizeItsContainerGivesItsWidgetAndKeepsItsPlace) {
+  QWidget container;
+  container.show();
+  W(S())->setParent(&container);
+  W(S())->setGeometry(30, 40, 400, 100);  // as a container places a control
+  W(S())->show();
   EXPECT_EQ(S().Width(), 6000);
   EXPECT_EQ(S().Height(), 1500);
   S().Move(S().Left(), S().Top(), 3000, 750);
-  EXPECT_EQ(W(S())->size(), QSize(200, 50));
+  EXPECT_EQ(W(S())->geometry(), QRect(30, 40, 200, 50));
+  W(S())->setParent(nullptr);
 }
 
 TEST(UnitsAtOtherResolutions, TwipsPerPixelFollowTheLogicalDpi) {
