@@ -610,5 +610,19 @@ TEST_P(HostConformance, ProcessServicesCheckTheirArguments) {
             (std::vector<int>{2, 1, 84}));
 }
 
+TEST_P(HostConformance, TheFocusedControlActsOnTheKeyCodeThePreviewWroteBack) {
+  auto list = S().CreateListBox(S(), {0, 0, 2000, 2000});
+  for (const char* text : {"a", "b", "c"}) list->AddItem(text);
+  list->SetListIndex(1);
+  list->SetFocus();
+  S().SetKeyPreview(true);
+  log_.onKeyDown = [](int16_t& keyCode) {
+    if (keyCode == host::key::Down) keyCode = host::key::Up;
+  };
+  platform_->PressKey(S(), host::key::Down, 0, 0);
+  EXPECT_EQ(list->ListIndex(), 0);
+  log_.onKeyDown = nullptr;
+}
+
 }  // namespace
 }  // namespace kv::conformance
