@@ -94,7 +94,8 @@ void QtUser::Resize(host::Surface& s, host::Twips width, host::Twips height) {
 
 void QtUser::Show(host::Surface& s) {
   QtControl& q = Of(s);
-  if (QWidget* w = q.Widget()) w->show();
+  q.SetVisible(true);  // a user control is visible from the start: its window opens below
+  if (QWidget* w = q.Widget(); w && !w->isVisible()) w->show();
 }
 
 void QtUser::Close(host::FormWindow& f) {
