@@ -1,14 +1,27 @@
 // Restores an OptionList of N items in one column from a property bag and shows it
 // through the Qt platform, next to Qt's own QListWidget with N items of the same
-// captions in a window of the same size, and prints the time and the peak memory of
-// each and their ratio for N = 100, 1,000 and 10,000.
+// captions (with an indicator and a tooltip each) in a window of the same size, and prints the time
+// and the peak memory of each and their ratio for N = 100, 1,000 and 10,000.
 //
 // "Show" is the control's handling of its Show notification without the About splash
 // that every Show flashes for up to a second whatever N is: the resize handling (frame,
 // layout pass, Resize event), then the window shown and painted.
 //
+// Run it from a release build (it sets QT_QPA_PLATFORM=offscreen unless set):
+//   cmake --preset release && cmake --build --preset release --target qt_optionlist_bench
+//   ./build/release/bench/qt_optionlist_bench        (or with N: one OptionList case only)
+// A run on the team's 2-core virtual machine under a load average of about 5:
+//        N | OptionList: read + show ms / kB | QListWidget: ms / kB | ratio time / mem
+//      100 |    1.6 +  2.2 =    3.8 / 2020   |        1.4 /  776   |   2.7 / 2.6
+//    1,000 |   19.9 +  3.5 =   23.4 / 5644   |        4.7 / 1160   |   5.0 / 4.9
+//   10,000 | 1931.1 + 38.7 = 1969.8 / 42568  |       52.6 / 4968   |  37.4 / 8.6
+// Restoring N items runs a layout pass per item, so the control's time grows with N²; a
+// pass over buttons that did not change asks the platform nothing, and most of the time
+// at 1,000 items goes into creating and first placing the N option-button widgets.
+//
 // Every measurement runs in a child process of its own, so that the peak resident memory
-// of one case is its own.
+// of one case is its own. Each case runs several times and the fastest run counts: on a
+// machine shared with other work, the slower runs measure the others.
 
 #include <QApplication>
 #include <QListWidget>
@@ -33,7 +46,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+double Ms(Clock::duration d) {
+  return std::chrono::duration<double, std::milli>(d).count();
+}
 
 // "VmRSS" (now) or "VmHWM" (peak) of this process, in kB.
 long StatusKb(const char* field) {
@@ -52,8 +67,7 @@ class HashedBag : public kv::PropertyBag {
     const auto it = entries_.find(std::string(name));
     return it == entries_.end() ? defaultValue : it->second;
   }
-  void WriteProperty(std::string_view name, const kv::Variant& value,
-                     const kv::Variant&) override {
+  void WriteProperty(std::string_view name, const kv::Variant& value, const kv::Variant&) override {
     entries_[std::string(name)] = value;
   }
 
@@ -112,7 +126,13 @@ Result ListWidget(int n) {
   const auto start = Clock::now();
   QListWidget list;
   list.resize(static_cast<int>(kWidth / 15), static_cast<int>(kHeight / 15));
-  for (int i = 1; i <= n; ++i) new QListWidgetItem(QString("Item %1").arg(i), &list);
+  for (int i = 1; i <= n; ++i) {
+    // The same caption, indicator and tooltip as each of the control's buttons.
+    auto* item = new QListWidgetItem(QString("Item %1").arg(i), &list);
+    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+    item->setCheckState(Qt::Unchecked);
+    item->setToolTip(item->text());
+  }
   const auto read = Clock::now();
   Paint(&list);
   r.readMs = Ms(read - start);
@@ -155,6 +175,17 @@ bool Measure(Result (*run)(int), int n, Result& r) {
   return got == static_cast<ssize_t>(sizeof r) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The fastest of a few runs of one case.
+bool Fastest(Result (*run)(int), int n, Result& best) {
+  const int runs = n >= 10000 ? 3 : 5;
+  for (int i = 0; i < runs; ++i) {
+    Result r;
+    if (!Measure(run, n, r)) return false;
+    if (i == 0 || r.readMs + r.showMs < best.readMs + best.showMs) best = r;
+  }
+  return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -169,14 +200,14 @@ int main(int argc, char** argv) {
               "QListWidget: ms / kB", "ratio time / mem");
   for (int n : {100, 1000, 10000}) {
     Result mine, peer;
-    if (!Measure(OptionList, n, mine) || !Measure(ListWidget, n, peer)) {
+    if (!Fastest(OptionList, n, mine) || !Fastest(ListWidget, n, peer)) {
       std::fprintf(stderr, "N = %d: a case failed\n", n);
       return 1;
     }
     const double myMs = mine.readMs + mine.showMs, peerMs = peer.readMs + peer.showMs;
     std::printf("%6d | %9.1f + %7.1f = %9.1f / %6ld | %15.1f / %6ld | %7.1f / %6.1f\n", n,
-                mine.readMs, mine.showMs, myMs, mine.peakKb, peerMs, peer.peakKb,
-                myMs / peerMs, peer.peakKb > 0 ? double(mine.peakKb) / peer.peakKb : 0.0);
+                mine.readMs, mine.showMs, myMs, mine.peakKb, peerMs, peer.peakKb, myMs / peerMs,
+                peer.peakKb > 0 ? double(mine.peakKb) / peer.peakKb : 0.0);
   }
   return 0;
 }
