@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "forms/FormError.h"
+#include "forms/FormWriter.h"
 #include "forms/LateBound.h"
 
 namespace kv::forms {
@@ -154,6 +155,16 @@ std::string ScriptRunner::Step(const std::vector<std::string>& w) {
   if (command == "remove") {
     if (!needs(1) || !form_.Find(w[1])) return "remove needs a control of the form";
     form_.Remove(w[1]);
+    return {};
+  }
+  if (command == "save") {
+    if (!needs(1)) return "save needs a file";
+    try {
+      FormWriter::Save(form_.Save(), Unquote(w[1]));
+      say_("  saved " + Unquote(w[1]));
+    } catch (const FormError& e) {
+      return e.what();
+    }
     return {};
   }
   if (command == "select") {

@@ -20,6 +20,7 @@ namespace kv::forms {
 //   answer <control>.<event> <param>=<n>   the event's handler answers n by reference
 //   design | run                     switches the form's mode
 //   add <class> [left top width height]  /  remove <control>    design changes
+//   save <file>                      saves the form (atomically) to the file
 //   select <control>                 selects the control in the designer
 //   page <control>                   opens the control's property page and applies it
 // Every step is echoed ("> step") and its outcome told to `say`; the events the step made
