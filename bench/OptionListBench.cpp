@@ -10,7 +10,8 @@
 // Run it from a release build (it sets QT_QPA_PLATFORM=offscreen unless set):
 //   cmake --preset release && cmake --build --preset release --target qt_optionlist_bench
 //   ./build/release/bench/qt_optionlist_bench        (or with N: one OptionList case only)
-// A run on the team's 2-core virtual machine under a load average of about 5:
+// Runs on the team's 2-core virtual machine under a load average of 4 to 5 (fastest of
+// several runs per case; the ratio at 1,000 items came out between 4.7 and 5.2):
 //        N | OptionList: read + show ms / kB | QListWidget: ms / kB | ratio time / mem
 //      100 |    1.6 +  2.2 =    3.8 / 2020   |        1.4 /  776   |   2.7 / 2.6
 //    1,000 |   19.9 +  3.5 =   23.4 / 5644   |        4.7 / 1160   |   5.0 / 4.9
@@ -25,55 +26,22 @@
 
 #include <QApplication>
 #include <QListWidget>
-#include <QWidget>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <fstream>
 #include <string>
-#include <unordered_map>
 
+#include "BenchSupport.h"
 #include "optionlist/OptionList.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtUser.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double Ms(Clock::duration d) {
-  return std::chrono::duration<double, std::milli>(d).count();
-}
-
-// "VmRSS" (now) or "VmHWM" (peak) of this process, in kB.
-long StatusKb(const char* field) {
-  std::ifstream status("/proc/self/status");
-  std::string line;
-  const size_t n = std::strlen(field);
-  while (std::getline(status, line))
-    if (line.compare(0, n, field) == 0 && line[n] == ':') return std::atol(line.c_str() + n + 1);
-  return -1;
-}
-
-// A container's property bag looks its entries up by name.
-class HashedBag : public kv::PropertyBag {
- public:
-  kv::Variant ReadProperty(std::string_view name, const kv::Variant& defaultValue) override {
-    const auto it = entries_.find(std::string(name));
-    return it == entries_.end() ? defaultValue : it->second;
-  }
-  void WriteProperty(std::string_view name, const kv::Variant& value, const kv::Variant&) override {
-    entries_[std::string(name)] = value;
-  }
-
- private:
-  std::unordered_map<std::string, kv::Variant> entries_;
-};
+using kv::bench::Clock;
+using kv::bench::Ms;
+using kv::bench::Paint;
+using kv::bench::StatusKb;
 
 constexpr double kWidth = 4875, kHeight = 2640;  // the control's designer size
 
@@ -81,12 +49,6 @@ struct Result {
   double readMs = 0, showMs = 0;
   long peakKb = 0;
 };
-
-void Paint(QWidget* w) {
-  w->show();
-  w->repaint();
-  QCoreApplication::processEvents();
-}
 
 kv::qt::QtPlatform::Options Unattended() {
   kv::qt::QtPlatform::Options o;
@@ -96,7 +58,7 @@ kv::qt::QtPlatform::Options Unattended() {
 
 Result OptionList(int n) {
   kv::qt::QtPlatform platform(Unattended());
-  HashedBag bag;
+  kv::bench::HashedBag bag;
   bag.WriteProperty("ListItems.Count", kv::Variant(static_cast<int16_t>(n)), {});
   for (int i = 1; i <= n; ++i) {
     const std::string key = "ListItems(" + std::to_string(i) + ")";
@@ -154,33 +116,12 @@ void WarmUp() {
   Paint(&list);
 }
 
-// Runs one case in a child process and reads its result back.
-bool Measure(Result (*run)(int), int n, Result& r) {
-  int fds[2];
-  if (pipe(fds) != 0) return false;
-  const pid_t pid = fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    close(fds[0]);
-    WarmUp();
-    const Result mine = run(n);
-    const ssize_t written = write(fds[1], &mine, sizeof mine);
-    _exit(written == static_cast<ssize_t>(sizeof mine) ? 0 : 1);
-  }
-  close(fds[1]);
-  const ssize_t got = read(fds[0], &r, sizeof r);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  return got == static_cast<ssize_t>(sizeof r) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 // The fastest of a few runs of one case.
 bool Fastest(Result (*run)(int), int n, Result& best) {
   const int runs = n >= 10000 ? 3 : 5;
   for (int i = 0; i < runs; ++i) {
     Result r;
-    if (!Measure(run, n, r)) return false;
+    if (!kv::bench::MeasureInChild(run, WarmUp, n, r)) return false;
     if (i == 0 || r.readMs + r.showMs < best.readMs + best.showMs) best = r;
   }
   return true;
