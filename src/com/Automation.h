@@ -36,6 +36,10 @@ enum : VARTYPE {
   VT_UI4 = 19,
   VT_INT = 22,
   VT_UINT = 23,
+  VT_VOID = 24,
+  VT_HRESULT = 25,
+  VT_PTR = 26,
+  VT_USERDEFINED = 29,
   VT_BYREF = 0x4000,
   VT_TYPEMASK = 0x0FFF
 };
@@ -107,7 +111,7 @@ inline constexpr DISPID DISPID_UNKNOWN = -1;
 inline constexpr DISPID DISPID_VALUE = 0;
 inline constexpr DISPID DISPID_PROPERTYPUT = -3;
 
-class ITypeInfo;  // not modelled: type information is read from the type library resource
+class ITypeInfo;  // see com/TypeInfo.h
 
 class IDispatch : public IUnknown {
  public:
@@ -127,9 +131,12 @@ inline constexpr IID IID_IDispatch = Guid::From("00020400-0000-0000-C000-0000000
 inline constexpr IID IID_IFontDisp = Guid::From("BEF6E003-A874-101A-8BBA-00AA00300CAB");
 
 // Variant housekeeping: Clear releases what a variant owns and leaves it empty; Copy makes
-// an independent copy (strings duplicated, objects referenced again).
+// an independent copy (strings duplicated, objects referenced again). C linkage, so that a
+// client written in C (com/ComC.h) calls the same functions.
+extern "C" {
 void VariantInit(VARIANT* v);
 HRESULT VariantClear(VARIANT* v);
 HRESULT VariantCopy(VARIANT* dest, const VARIANT* src);
+}
 
 }  // namespace kv::com

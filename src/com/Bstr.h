@@ -14,10 +14,13 @@ using OLECHAR = char16_t;
 using BSTR = OLECHAR*;
 using LPOLESTR = OLECHAR*;
 
+// C linkage, so that a client written in C (com/ComC.h) calls the same functions.
+extern "C" {
 BSTR SysAllocStringLen(const OLECHAR* text, uint32_t length);
 BSTR SysAllocString(const OLECHAR* text);
 void SysFreeString(BSTR s);
 uint32_t SysStringLen(BSTR s);
+}
 
 // UTF-8 ↔ automation string. Ill-formed input becomes replacement characters.
 BSTR BstrFromUtf8(std::string_view text);
@@ -28,8 +31,10 @@ std::u16string Utf16(std::string_view text);
 std::string Utf8(std::u16string_view text);
 
 // Task memory: blocks that one module allocates and another frees (page lists).
+extern "C" {
 void* CoTaskMemAlloc(size_t size);
 void CoTaskMemFree(void* p);
+}
 
 // Owns one automation string.
 class Bstr {

@@ -7,8 +7,38 @@
 namespace kv::com {
 
 class IConnectionPoint;
-class IEnumConnectionPoints;  // not modelled: FindConnectionPoint is the way in
-class IEnumConnections;       // not modelled
+
+// Enumerators: Next hands out up to `count` elements (each with a reference of its own)
+// and says how many in *fetched (which may be none when count is 1): S_OK when it gave
+// them all, S_FALSE when fewer were left. Skip passes elements over (S_FALSE past the
+// end), Reset starts again, Clone makes an enumerator at the same position.
+class IEnumConnectionPoints : public IUnknown {
+ public:
+  virtual HRESULT Next(ULONG count, IConnectionPoint** points, ULONG* fetched) = 0;
+  virtual HRESULT Skip(ULONG count) = 0;
+  virtual HRESULT Reset() = 0;
+  virtual HRESULT Clone(IEnumConnectionPoints** e) = 0;
+
+ protected:
+  ~IEnumConnectionPoints() = default;
+};
+
+// A sink advised on a connection point and its cookie.
+struct CONNECTDATA {
+  IUnknown* pUnk;
+  DWORD dwCookie;
+};
+
+class IEnumConnections : public IUnknown {
+ public:
+  virtual HRESULT Next(ULONG count, CONNECTDATA* connections, ULONG* fetched) = 0;
+  virtual HRESULT Skip(ULONG count) = 0;
+  virtual HRESULT Reset() = 0;
+  virtual HRESULT Clone(IEnumConnections** e) = 0;
+
+ protected:
+  ~IEnumConnections() = default;
+};
 
 class IConnectionPointContainer : public IUnknown {
  public:
@@ -45,6 +75,8 @@ class IPropertyNotifySink : public IUnknown {
 inline constexpr IID IID_IConnectionPointContainer =
     Guid::From("B196B284-BAB4-101A-B69C-00AA00341D07");
 inline constexpr IID IID_IConnectionPoint = Guid::From("B196B286-BAB4-101A-B69C-00AA00341D07");
+inline constexpr IID IID_IEnumConnectionPoints = Guid::From("B196B285-BAB4-101A-B69C-00AA00341D07");
+inline constexpr IID IID_IEnumConnections = Guid::From("B196B287-BAB4-101A-B69C-00AA00341D07");
 inline constexpr IID IID_IPropertyNotifySink = Guid::From("9BFBBC02-EFF1-101A-84ED-00AA00341D07");
 
 }  // namespace kv::com

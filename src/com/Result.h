@@ -50,6 +50,8 @@ inline constexpr HRESULT DISP_E_EXCEPTION = MakeResult(0x80020009u);
 inline constexpr HRESULT DISP_E_OVERFLOW = MakeResult(0x8002000Au);
 inline constexpr HRESULT DISP_E_BADPARAMCOUNT = MakeResult(0x8002000Eu);
 inline constexpr HRESULT DISP_E_PARAMNOTOPTIONAL = MakeResult(0x8002000Fu);
+inline constexpr HRESULT DISP_E_BADINDEX = MakeResult(0x8002000Bu);
+inline constexpr HRESULT TYPE_E_ELEMENTNOTFOUND = MakeResult(0x8002802Bu);
 
 constexpr bool Succeeded(HRESULT hr) {
   return hr >= 0;

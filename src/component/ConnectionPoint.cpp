@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "component/Enumerator.h"
+
 namespace kv::component {
 
 using namespace com;
@@ -50,8 +52,11 @@ HRESULT ConnectionPoint::Unadvise(DWORD cookie) {
 }
 
 HRESULT ConnectionPoint::EnumConnections(IEnumConnections** e) {
-  if (e) *e = nullptr;
-  return E_NOTIMPL;
+  if (!e) return E_POINTER;
+  std::vector<Connection> connections;
+  for (const Sink& s : sinks_) connections.push_back({s.sink, s.cookie});
+  *e = ConnectionEnumerator::Create(IID_IEnumConnections, std::move(connections)).Detach();
+  return S_OK;
 }
 
 void ConnectionPoint::Fire(const MemberDesc& event, std::vector<ComVariant>& args) {

@@ -25,6 +25,7 @@ class ConnectionPoint : public com::ComObject<com::IConnectionPoint> {
   com::HRESULT Advise(com::IUnknown* sink, com::DWORD* cookie) override;
   // CONNECT_E_NOCONNECTION for a cookie that is not advised.
   com::HRESULT Unadvise(com::DWORD cookie) override;
+  // The sinks advised at this moment, each with its cookie.
   com::HRESULT EnumConnections(com::IEnumConnections** e) override;
 
   // Raises an event of a dispatch interface: `args` in parameter order; by-reference ones

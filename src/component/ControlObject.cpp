@@ -7,7 +7,9 @@
 #include "common/ErrorReporting.h"
 #include "component/ContainerBag.h"
 #include "component/Dispatcher.h"
+#include "component/Enumerator.h"
 #include "component/Marshal.h"
+#include "component/TypeInfoObject.h"
 #include "optionlist/OptionList.h"
 
 namespace kv::component {
@@ -46,6 +48,7 @@ ControlObject<Control>::ControlObject()
       site_([this](std::string_view p) { Changed(p); }) {
   eventPoint_ = ConnectionPoint::Create(events_.iid, this);
   notifyPoint_ = ConnectionPoint::Create(IID_IPropertyNotifySink, this);
+  facet_ = CreateDualFacet(iface_, *this, *this);
 }
 
 template <class Control>
@@ -62,7 +65,8 @@ ControlObject<Control>::~ControlObject() {
 
 template <class Control>
 void* ControlObject<Control>::Find(const IID& iid) {
-  if (iid == IID_IDispatch || iid == iface_.iid) return static_cast<IDispatch*>(this);
+  if (iid == IID_IDispatch) return static_cast<IDispatch*>(this);
+  if (iid == iface_.iid) return facet_->Pointer();
   if (iid == IID_IConnectionPointContainer) return static_cast<IConnectionPointContainer*>(this);
   if (iid == IID_IOleObject) return static_cast<IOleObject*>(this);
   if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)
@@ -71,7 +75,31 @@ void* ControlObject<Control>::Find(const IID& iid) {
     return static_cast<IPersistPropertyBag*>(this);
   if (iid == IID_ISpecifyPropertyPages) return static_cast<ISpecifyPropertyPages*>(this);
   if (iid == guid::IObjectAccess) return static_cast<IObjectAccess*>(this);
+  if (iid == IID_ISupportErrorInfo) return static_cast<ISupportErrorInfo*>(this);
+  if (iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2)
+    return static_cast<IProvideClassInfo2*>(this);
   return nullptr;
+}
+
+template <class Control>
+HRESULT ControlObject<Control>::InterfaceSupportsErrorInfo(const IID& iid) {
+  return iid == iface_.iid ? S_OK : S_FALSE;
+}
+
+template <class Control>
+HRESULT ControlObject<Control>::GetClassInfo(ITypeInfo** info) {
+  if (!info) return E_POINTER;
+  *info = TypeInfoObject::ForClass(class_).Detach();
+  return S_OK;
+}
+
+template <class Control>
+HRESULT ControlObject<Control>::GetGUID(DWORD kind, Guid* guid) {
+  if (!guid) return E_POINTER;
+  *guid = GUID_NULL;
+  if (kind != GUIDKIND_DEFAULT_SOURCE_DISP_IID) return E_FAIL;
+  *guid = events_.iid;
+  return S_OK;
 }
 
 template <class Control>
@@ -85,14 +113,17 @@ void ControlObject<Control>::Changed(std::string_view property) {
 template <class Control>
 HRESULT ControlObject<Control>::GetTypeInfoCount(UINT* count) {
   if (!count) return E_POINTER;
-  *count = 0;
+  *count = 1;
   return S_OK;
 }
 
 template <class Control>
-HRESULT ControlObject<Control>::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
-  if (info) *info = nullptr;
-  return E_NOTIMPL;
+HRESULT ControlObject<Control>::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+  if (!info) return E_POINTER;
+  *info = nullptr;
+  if (index != 0) return DISP_E_BADINDEX;
+  *info = TypeInfoObject::ForInterface(iface_).Detach();
+  return S_OK;
 }
 
 template <class Control>
@@ -113,8 +144,11 @@ HRESULT ControlObject<Control>::Invoke(DISPID id, const IID&, LCID, WORD flags, 
 
 template <class Control>
 HRESULT ControlObject<Control>::EnumConnectionPoints(IEnumConnectionPoints** e) {
-  if (e) *e = nullptr;
-  return E_NOTIMPL;
+  if (!e) return E_POINTER;
+  std::vector<ComPtr<IConnectionPoint>> points{ComPtr<IConnectionPoint>(eventPoint_.Get()),
+                                               ComPtr<IConnectionPoint>(notifyPoint_.Get())};
+  *e = ConnectionPointEnumerator::Create(IID_IEnumConnectionPoints, std::move(points)).Detach();
+  return S_OK;
 }
 
 template <class Control>

@@ -2,12 +2,15 @@
 
 #include "com/ComObject.h"
 #include "com/ConnectionPoints.h"
+#include "com/ErrorInfo.h"
 #include "com/OleControl.h"
 #include "com/Persistence.h"
 #include "com/PlatformSite.h"
 #include "com/PropertyPages.h"
+#include "com/TypeInfo.h"
 #include "component/ConnectionPoint.h"
 #include "component/ControlSite.h"
+#include "component/DualFacet.h"
 #include "component/EventForwarders.h"
 #include "component/ObjectAccess.h"
 #include "component/TypeLibrary.h"
@@ -21,19 +24,23 @@ namespace kv::component {
 // IPlatformSite, which names the platform the control's windows are made on. Before
 // that, calls that need the control fail with E_UNEXPECTED.
 //
-// Besides its default interface it offers: connection points for its events and for
-// property changes (IPropertyNotifySink, told the dispatch identifier of the property the
-// control announces); embedding and in-place activation (its window handle is its
-// surface's address); persistence through a property bag; and its property page.
+// Besides its default interface (dispatched through its table, and callable through its
+// vtable under the interface's identifier) it offers: type information of the interface
+// and the class; connection points for its events and for property changes
+// (IPropertyNotifySink, told the dispatch identifier of the property the control
+// announces); embedding and in-place activation (its window handle is its surface's
+// address); persistence through a property bag; and its property page.
 template <class Control>
 class ControlObject
     : public com::ComObject<com::IDispatch, com::IConnectionPointContainer, com::IOleObject,
                             com::IOleInPlaceObject, com::IPersistPropertyBag,
-                            com::ISpecifyPropertyPages, IObjectAccess> {
+                            com::ISpecifyPropertyPages, IObjectAccess, com::ISupportErrorInfo,
+                            com::IProvideClassInfo2> {
  public:
   static com::HRESULT CreateInstance(const com::IID& iid, void** out);
 
-  // IDispatch (the class's default interface)
+  // IDispatch (the class's default interface). One type information: the interface's
+  // dispatch view (DISP_E_BADINDEX for another index).
   com::HRESULT GetTypeInfoCount(com::UINT* count) override;
   com::HRESULT GetTypeInfo(com::UINT index, com::LCID lcid, com::ITypeInfo** info) override;
   com::HRESULT GetIDsOfNames(const com::IID& iid, com::LPOLESTR* names, com::UINT count,
@@ -95,6 +102,13 @@ class ControlObject
 
   Object* Target() override { return control_.Get(); }
 
+  // S_OK for the default interface: its vtable calls leave error objects.
+  com::HRESULT InterfaceSupportsErrorInfo(const com::IID& iid) override;
+
+  // IProvideClassInfo2: the class, and the identifier of its event interface.
+  com::HRESULT GetClassInfo(com::ITypeInfo** info) override;
+  com::HRESULT GetGUID(com::DWORD kind, com::Guid* guid) override;
+
  private:
   ControlObject();
   ~ControlObject() override;
@@ -109,6 +123,7 @@ class ControlObject
   com::ComPtr<ConnectionPoint> eventPoint_;
   com::ComPtr<ConnectionPoint> notifyPoint_;
   std::unique_ptr<EventForwarder> forwarder_;
+  std::unique_ptr<DualFacet> facet_;
 };
 
 }  // namespace kv::component

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "component/Dispatcher.h"
+#include "component/Enumerator.h"
 #include "component/Marshal.h"
+#include "component/TypeInfoObject.h"
 
 namespace kv::component {
 
@@ -16,7 +18,12 @@ ComPtr<IDispatch> DispatchObject::Create(Ref<Object> target, const InterfaceDesc
 
 DispatchObject::DispatchObject(Ref<Object> target, const InterfaceDesc& iface,
                                std::vector<IID> iids, const InterfaceDesc* events)
-    : target_(std::move(target)), iface_(iface), iids_(std::move(iids)), events_(events) {
+    : target_(std::move(target)),
+      iface_(iface),
+      iids_(std::move(iids)),
+      events_(events),
+      class_(Library().ClassOfInterface(iface.name)),
+      facet_(CreateDualFacet(iface, *this, *this)) {
   RegisterWrapper(target_.Get(), this);
   if (events_) {
     point_ = ConnectionPoint::Create(events_->iid, this);
@@ -31,23 +38,48 @@ DispatchObject::~DispatchObject() {
 }
 
 void* DispatchObject::Find(const IID& iid) {
-  if (iid == IID_IDispatch || std::find(iids_.begin(), iids_.end(), iid) != iids_.end())
-    return static_cast<IDispatch*>(this);
+  if (iid == IID_IDispatch) return static_cast<IDispatch*>(this);
+  if (std::find(iids_.begin(), iids_.end(), iid) != iids_.end())
+    return facet_ ? facet_->Pointer() : static_cast<IDispatch*>(this);
   if (iid == IID_IConnectionPointContainer && point_)
     return static_cast<IConnectionPointContainer*>(this);
   if (iid == guid::IObjectAccess) return static_cast<IObjectAccess*>(this);
+  if (iid == IID_ISupportErrorInfo) return static_cast<ISupportErrorInfo*>(this);
+  if ((iid == IID_IProvideClassInfo || iid == IID_IProvideClassInfo2) && class_)
+    return static_cast<IProvideClassInfo2*>(this);
   return nullptr;
 }
 
 HRESULT DispatchObject::GetTypeInfoCount(UINT* count) {
   if (!count) return E_POINTER;
-  *count = 0;
+  *count = 1;
   return S_OK;
 }
 
-HRESULT DispatchObject::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
-  if (info) *info = nullptr;
-  return E_NOTIMPL;
+HRESULT DispatchObject::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+  if (!info) return E_POINTER;
+  *info = nullptr;
+  if (index != 0) return DISP_E_BADINDEX;
+  *info = TypeInfoObject::ForInterface(iface_).Detach();
+  return S_OK;
+}
+
+HRESULT DispatchObject::InterfaceSupportsErrorInfo(const IID& iid) {
+  return facet_ && std::find(iids_.begin(), iids_.end(), iid) != iids_.end() ? S_OK : S_FALSE;
+}
+
+HRESULT DispatchObject::GetClassInfo(ITypeInfo** info) {
+  if (!info) return E_POINTER;
+  *info = TypeInfoObject::ForClass(*class_).Detach();
+  return S_OK;
+}
+
+HRESULT DispatchObject::GetGUID(DWORD kind, Guid* guid) {
+  if (!guid) return E_POINTER;
+  *guid = GUID_NULL;
+  if (kind != GUIDKIND_DEFAULT_SOURCE_DISP_IID || !events_) return E_FAIL;
+  *guid = events_->iid;
+  return S_OK;
 }
 
 HRESULT DispatchObject::GetIDsOfNames(const IID&, LPOLESTR* names, UINT count, LCID, DISPID* ids) {
@@ -61,8 +93,11 @@ HRESULT DispatchObject::Invoke(DISPID id, const IID&, LCID, WORD flags, DISPPARA
 }
 
 HRESULT DispatchObject::EnumConnectionPoints(IEnumConnectionPoints** e) {
-  if (e) *e = nullptr;
-  return E_NOTIMPL;
+  if (!e) return E_POINTER;
+  std::vector<ComPtr<IConnectionPoint>> points;
+  if (point_) points.emplace_back(point_.Get());
+  *e = ConnectionPointEnumerator::Create(IID_IEnumConnectionPoints, std::move(points)).Detach();
+  return S_OK;
 }
 
 HRESULT DispatchObject::FindConnectionPoint(const IID& iid, IConnectionPoint** cp) {

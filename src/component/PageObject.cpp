@@ -1,6 +1,7 @@
 #include "component/PageObject.h"
 
 #include "component/Dispatcher.h"
+#include "component/TypeInfoObject.h"
 #include "pages/pagCheck.h"
 #include "pages/pagOption.h"
 
@@ -163,13 +164,16 @@ HRESULT PageObject<Page>::TranslateAccelerator(MSG*) {
 template <class Page>
 HRESULT PageObject<Page>::GetTypeInfoCount(UINT* count) {
   if (!count) return E_POINTER;
-  *count = 0;
+  *count = 1;
   return S_OK;
 }
 template <class Page>
-HRESULT PageObject<Page>::GetTypeInfo(UINT, LCID, ITypeInfo** info) {
-  if (info) *info = nullptr;
-  return E_NOTIMPL;
+HRESULT PageObject<Page>::GetTypeInfo(UINT index, LCID, ITypeInfo** info) {
+  if (!info) return E_POINTER;
+  *info = nullptr;
+  if (index != 0) return DISP_E_BADINDEX;
+  *info = TypeInfoObject::ForInterface(iface_).Detach();
+  return S_OK;
 }
 template <class Page>
 HRESULT PageObject<Page>::GetIDsOfNames(const IID&, LPOLESTR* names, UINT count, LCID,

@@ -36,7 +36,8 @@ class PageObject : public com::ComObject<com::IPropertyPage, com::IDispatch, IOb
   com::HRESULT Help(const com::OLECHAR* helpDir) override;
   com::HRESULT TranslateAccelerator(com::MSG* msg) override;
 
-  // IDispatch: the page's default interface has no members of its own.
+  // IDispatch: the page's default interface has no members of its own, so its vtable is
+  // that of IDispatch. One type information: the interface's dispatch view.
   com::HRESULT GetTypeInfoCount(com::UINT* count) override;
   com::HRESULT GetTypeInfo(com::UINT index, com::LCID lcid, com::ITypeInfo** info) override;
   com::HRESULT GetIDsOfNames(const com::IID& iid, com::LPOLESTR* names, com::UINT count,
