@@ -460,6 +460,11 @@ void OptionList::Click(host::Control& sender) {
 void OptionList::KeyDown(int16_t& keyCode, int16_t& shift) {
   Ref<OptionList> keepAlive(this);
   keys_.Keep();
+  const bool navigation = keyCode == host::key::PageUp || keyCode == host::key::PageDown ||
+                          keyCode == host::key::Home || keyCode == host::key::End;
+  // Without a collection (the host set none, or the control has ended) there is nothing
+  // to move to; an error here would only reach the window system.
+  if (navigation && !listItems_) return;
   int32_t p = 0;
   switch (keyCode) {
     case host::key::PageUp:

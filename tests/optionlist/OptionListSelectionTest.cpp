@@ -145,12 +145,16 @@ TEST_F(OptionListTest, NavigationKeysMoveTheSelectionAndTheFocus) {
   }
 }
 
-TEST_F(OptionListTest, NavigationKeysOnAnEmptyListDoNothing) {
-  for (int16_t key : {host::key::PageUp, host::key::PageDown, host::key::Home, host::key::End}) {
-    SCOPED_TRACE(key);
-    PressKey(key);
-    EXPECT_TRUE(events.Take().empty());
+TEST_F(OptionListTest, NavigationKeysOnAnEmptyListOrWithoutCollectionDoNothing) {
+  for (bool withCollection : {true, false}) {
+    if (!withCollection) list->SetListItems(nullptr);
+    for (int16_t key : {host::key::PageUp, host::key::PageDown, host::key::Home, host::key::End}) {
+      SCOPED_TRACE(key);
+      PressKey(key);
+      EXPECT_TRUE(events.Take().empty());
+    }
   }
+  EXPECT_TRUE(Boxes().empty());
 }
 
 TEST_F(OptionListTest, EndScrollsTheLastRowIntoView) {
