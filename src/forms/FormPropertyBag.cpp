@@ -20,7 +20,9 @@ ComPtr<FormPropertyBag> FormPropertyBag::Create(std::string className, const Jso
 }
 
 FormPropertyBag::FormPropertyBag(std::string className, const Json* saved)
-    : className_(std::move(className)), saved_(saved ? *saved : Json::object()) {}
+    : className_(std::move(className)), saved_(saved ? *saved : Json::object()) {
+  for (const auto& [key, value] : saved_.items()) savedIndex_[key] = &value;
+}
 
 void* FormPropertyBag::Find(const IID& iid) {
   return iid == IID_IPropertyBag ? static_cast<IPropertyBag*>(this) : nullptr;
@@ -60,10 +62,10 @@ HRESULT FormPropertyBag::Read(const OLECHAR* name, VARIANT* value, IErrorLog*) {
   if (!name || !value) return E_POINTER;
   const std::string key = Utf8FromOleStr(name);
   lastRead_ = key;
-  const auto it = saved_.find(key);
-  if (it == saved_.end()) return E_INVALIDARG;
+  const auto it = savedIndex_.find(key);
+  if (it == savedIndex_.end()) return E_INVALIDARG;
   try {
-    return ToVariant(key, *it, value);
+    return ToVariant(key, *it->second, value);
   } catch (const std::exception&) {  // a value no reader check let through
     return DISP_E_TYPEMISMATCH;
   }
@@ -114,17 +116,24 @@ HRESULT FormPropertyBag::Write(const OLECHAR* name, VARIANT* value) {
   Json out;
   if (!ToJson(key, *value, out)) return DISP_E_BADVARTYPE;
   // Keep the saved spelling of a value that did not change.
-  if (const auto it = saved_.find(key); it != saved_.end()) {
+  if (const auto it = savedIndex_.find(key); it != savedIndex_.end()) {
     ComVariant again;
     Json savedCanonical;
     try {
-      if (Succeeded(ToVariant(key, *it, &again)) && ToJson(key, again, savedCanonical) &&
+      if (Succeeded(ToVariant(key, *it->second, &again)) && ToJson(key, again, savedCanonical) &&
           savedCanonical == out)
-        out = *it;
+        out = *it->second;
     } catch (const std::exception&) {
     }
   }
-  written_[key] = std::move(out);
+  using Members = std::vector<std::pair<const std::string, Json>>;
+  auto& members = static_cast<Members&>(written_.get_ref<Json::object_t&>());
+  if (const auto at = writtenIndex_.find(key); at != writtenIndex_.end()) {
+    members[at->second].second = std::move(out);
+  } else {
+    writtenIndex_[key] = members.size();
+    members.emplace_back(key, std::move(out));
+  }
   return S_OK;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
@@ -47,6 +48,10 @@ class FormPropertyBag : public com::ComObject<com::IPropertyBag> {
   std::string className_;
   nlohmann::ordered_json saved_;
   nlohmann::ordered_json written_ = nlohmann::ordered_json::object();
+  // The entries by name: a form object's own lookup walks its members one by one, and a
+  // list of 10,000 items has 20,000 of them.
+  std::unordered_map<std::string, const nlohmann::ordered_json*> savedIndex_;
+  std::unordered_map<std::string, size_t> writtenIndex_;
   std::string lastRead_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <unordered_set>
 #include <vector>
 
 namespace kv::forms {
@@ -9,6 +10,8 @@ namespace kv::forms {
 namespace {
 
 using Json = nlohmann::ordered_json;
+// The members of an object in order: what nlohmann's ordered map keeps them in.
+using Members = std::vector<std::pair<const std::string, Json>>;
 
 // Walks the text for the parser and keeps count of the bytes it has taken, so that each
 // parse event knows how far the parser has read.
@@ -129,6 +132,7 @@ class JsonDocument::Builder : public nlohmann::json_sax<Json> {
     if (stack_.empty()) {
       doc_.root_ = std::move(v);
       paths_.push_back("");
+      keys_.emplace_back();
       return &doc_.root_;
     }
     Json& parent = *stack_.back();
@@ -138,24 +142,51 @@ class JsonDocument::Builder : public nlohmann::json_sax<Json> {
       path = paths_.back() + "/" + std::to_string(parent.size());
       parent.push_back(std::move(v));
       placed = &parent.back();
-      doc_.positions_[path] = PositionOf(text_, offset);
+      doc_.positions_[path] = At(offset);
     } else {
       path = paths_.back() + "/" + EscapeToken(pendingKey_);
-      if (parent.contains(pendingKey_)) {
+      if (!keys_.back().insert(pendingKey_).second) {
         error_.message = "duplicate key \"" + pendingKey_ + "\"";
-        error_.at = PositionOf(text_, keyOffset_);
+        error_.at = At(keyOffset_);
         return nullptr;
       }
-      placed = &(parent[pendingKey_] = std::move(v));
-      doc_.positions_[path] = PositionOf(text_, keyOffset_);
+      // Appended without the object's own lookup, which would make a large object cost
+      // quadratic time; the key set above keeps the keys unique.
+      auto& members = static_cast<Members&>(parent.get_ref<Json::object_t&>());
+      members.emplace_back(pendingKey_, std::move(v));
+      placed = &members.back().second;
+      doc_.positions_[path] = At(keyOffset_);
     }
-    if (placed->is_object() || placed->is_array()) paths_.push_back(path);
+    if (placed->is_object() || placed->is_array()) {
+      paths_.push_back(path);
+      keys_.emplace_back();
+    }
     return placed;
+  }
+
+  // The position of `offset`, counted on from the last one asked for: the parser asks
+  // in rising order, so the whole text is walked once.
+  TextPosition At(size_t offset) {
+    if (offset < cursorOffset_) {
+      cursorOffset_ = 0;
+      cursor_ = {1, 1};
+    }
+    for (; cursorOffset_ < offset && cursorOffset_ < text_.size(); ++cursorOffset_) {
+      const auto c = static_cast<unsigned char>(text_[cursorOffset_]);
+      if (c == '\n') {
+        ++cursor_.line;
+        cursor_.column = 1;
+      } else if ((c & 0xC0) != 0x80) {
+        ++cursor_.column;
+      }
+    }
+    return cursor_;
   }
 
   void Pop() {
     stack_.pop_back();
     paths_.pop_back();
+    keys_.pop_back();
   }
 
   std::string_view text_;
@@ -163,7 +194,10 @@ class JsonDocument::Builder : public nlohmann::json_sax<Json> {
   JsonDocument& doc_;
   SyntaxError& error_;
   std::vector<Json*> stack_;
-  std::vector<std::string> paths_;  // the pointer of each open container
+  std::vector<std::string> paths_;                     // the pointer of each open container
+  std::vector<std::unordered_set<std::string>> keys_;  // the keys of each open container
+  size_t cursorOffset_ = 0;
+  TextPosition cursor_{1, 1};
   std::string pendingKey_;
   size_t keyOffset_ = 0;
 };
