@@ -1,34 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "HostConformance.h"
-#include "qt/QtPlatform.h"
-#include "qt/QtUser.h"
+#include "QtUnderTest.h"
 
 namespace kv::conformance {
 namespace {
 
-// Boxes and modal forms are answered by their defaults: the suite never waits.
-class QtUnderTest : public PlatformUnderTest {
- public:
-  QtUnderTest() { platform_.SetUnattended(true); }
-  host::Platform& Get() override { return platform_; }
-  void Present(host::Surface& s) override { qt::QtUser::Show(s); }
-  void Click(host::Control& c) override { qt::QtUser::Click(c); }
-  void PressKey(host::Surface& s, int16_t keyCode, int16_t shift, int16_t keyAscii) override {
-    qt::QtUser::PressKey(s, keyCode, shift, keyAscii);
-  }
-  void ScrollTo(host::ScrollBar& bar, int16_t value) override { qt::QtUser::ScrollTo(bar, value); }
-  void Resize(host::Surface& s, host::Twips width, host::Twips height) override {
-    qt::QtUser::Resize(s, width, height);
-  }
-
- private:
-  qt::QtPlatform platform_;
-};
-
-INSTANTIATE_TEST_SUITE_P(Qt, HostConformance,
-                         ::testing::Values(PlatformCase{
-                             "Qt", [] { return std::make_unique<QtUnderTest>(); }}),
+INSTANTIATE_TEST_SUITE_P(Qt, HostConformance, ::testing::Values(QtUnderTest::Case()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -1,34 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "HostConformance.h"
-#include "sim/SimPlatform.h"
-#include "sim/SimUser.h"
+#include "SimUnderTest.h"
 
 namespace kv::conformance {
 namespace {
 
-class SimUnderTest : public PlatformUnderTest {
- public:
-  host::Platform& Get() override { return platform_; }
-  void Present(host::Surface&) override {}  // simulated surfaces are visible from the start
-  void Click(host::Control& c) override { sim::SimUser::Click(c); }
-  void PressKey(host::Surface& s, int16_t keyCode, int16_t shift, int16_t keyAscii) override {
-    sim::SimUser::PressKey(s, keyCode, shift, keyAscii);
-  }
-  void ScrollTo(host::ScrollBar& bar, int16_t value) override {
-    sim::SimUser::ScrollTo(bar, value);
-  }
-  void Resize(host::Surface& s, host::Twips width, host::Twips height) override {
-    sim::SimUser::Resize(s, width, height);
-  }
-
- private:
-  sim::SimPlatform platform_;
-};
-
-INSTANTIATE_TEST_SUITE_P(Sim, HostConformance,
-                         ::testing::Values(PlatformCase{
-                             "Sim", [] { return std::make_unique<SimUnderTest>(); }}),
+INSTANTIATE_TEST_SUITE_P(Sim, HostConformance, ::testing::Values(SimUnderTest::Case()),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace
