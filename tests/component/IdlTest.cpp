@@ -10,6 +10,7 @@
 
 #include "TypeLibraryReader.h"
 #include "component/IdlWriter.h"
+#include "component/InterfaceHeaderWriter.h"
 
 namespace kv::test {
 namespace {
@@ -36,6 +37,16 @@ TEST(IdlTest, TheCheckedInSourceIsWhatTheTablesWrite) {
   const fs::path checkedIn = fs::path(KV_SOURCE_DIR) / "src/component/KvLists.idl";
   EXPECT_EQ(component::WriteIdl(Library()), ReadText(checkedIn))
       << "regenerate it: kvidl " << checkedIn.string();
+}
+
+TEST(IdlTest, TheCheckedInInterfaceHeaderAndSlotsAreWhatTheTablesWrite) {
+  const fs::path dir = fs::path(KV_SOURCE_DIR) / "src/component";
+  const std::string regenerate = "regenerate them: kvidl --headers " +
+                                 (dir / "KvListsInterfaces.h").string() + " " +
+                                 (dir / "DualSlots.h").string();
+  EXPECT_EQ(component::WriteInterfaceHeader(Library()), ReadText(dir / "KvListsInterfaces.h"))
+      << regenerate;
+  EXPECT_EQ(component::WriteDualSlots(Library()), ReadText(dir / "DualSlots.h")) << regenerate;
 }
 
 TEST(IdlTest, SourceCarriesTheDesignerFlagsAndHelpStrings) {
