@@ -69,7 +69,7 @@ PropertyGrid::PropertyGrid(FormHost& host, QWidget* parent) : QTableWidget(paren
 void PropertyGrid::Show(const std::string& control) {
   control_ = control;
   const FormHost::Hosted* h = host_.Find(control);
-  info_ = h ? h->info : nullptr;
+  info_ = h ? h->info.get() : nullptr;
   Build();
 }
 

@@ -6,8 +6,9 @@ namespace kv::forms {
 
 using namespace com;
 
-ComPtr<EventSink> EventSink::Create(std::string control, const ClassInfo& cls, EventLog& log) {
-  auto* sink = new EventSink(std::move(control), cls, log);
+ComPtr<EventSink> EventSink::Create(std::string control, std::shared_ptr<const ClassInfo> cls,
+                                    EventLog& log) {
+  auto* sink = new EventSink(std::move(control), std::move(cls), log);
   sink->AddRef();
   return ComPtr<EventSink>::Attach(sink);
 }
@@ -28,7 +29,7 @@ HRESULT EventSink::GetTypeInfoCount(UINT* count) {
 
 HRESULT EventSink::Invoke(DISPID id, const IID&, LCID, WORD, DISPPARAMS* params, VARIANT*,
                           EXCEPINFO*, UINT*) {
-  const EventInfo* event = class_.Event(id);
+  const EventInfo* event = class_->Event(id);
   const UINT count = params ? params->cArgs : 0;
   std::string line = control_ + "." + (event ? event->name : "Event" + std::to_string(id)) + "(";
   for (UINT i = 0; i < count; ++i) {

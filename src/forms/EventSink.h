@@ -17,7 +17,8 @@ namespace kv::forms {
 // told to give (Answer), which the control then reads back.
 class EventSink : public com::ComObject<com::IDispatch> {
  public:
-  static com::ComPtr<EventSink> Create(std::string control, const ClassInfo& cls, EventLog& log);
+  static com::ComPtr<EventSink> Create(std::string control, std::shared_ptr<const ClassInfo> cls,
+                                       EventLog& log);
 
   // From now on the handler of `event` sets its by-reference parameter `param` to `value`.
   void Answer(const std::string& event, const std::string& param, int16_t value);
@@ -37,12 +38,12 @@ class EventSink : public com::ComObject<com::IDispatch> {
                       com::UINT* argErr) override;
 
  private:
-  EventSink(std::string control, const ClassInfo& cls, EventLog& log)
-      : control_(std::move(control)), class_(cls), log_(&log) {}
+  EventSink(std::string control, std::shared_ptr<const ClassInfo> cls, EventLog& log)
+      : control_(std::move(control)), class_(std::move(cls)), log_(&log) {}
   void* Find(const com::IID& iid) override;
 
   std::string control_;
-  const ClassInfo& class_;
+  std::shared_ptr<const ClassInfo> class_;
   EventLog* log_;
   std::map<std::pair<std::string, std::string>, int16_t> answers_;  // (event, param) → value
 };

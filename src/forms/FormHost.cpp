@@ -84,9 +84,8 @@ FormHost::Hosted FormHost::Make(const FormControl& c, const std::string& fileNam
     Release(h);
     throw FormError({fileName, {}, c.name, std::move(entry)}, std::move(problem));
   };
-  h.info = TypeInfo::Control(c.className);
-  if (!h.info) fail("the component has no control class \"" + c.className + "\"");
-  HRESULT hr = activator_.CreateInstance(h.info->progId, IID_IOleObject, h.ole.PutVoid());
+  HRESULT hr =
+      activator_.CreateInstance(TypeInfo::ProgId(c.className), IID_IOleObject, h.ole.PutVoid());
   if (Failed(hr)) {
     std::string why = hr == REGDB_E_CLASSNOTREG ? "the class is not registered"
                       : hr == CO_E_DLLNOTFOUND
@@ -94,6 +93,8 @@ FormHost::Hosted FormHost::Make(const FormControl& c, const std::string& fileNam
                           : Refusal(hr);
     fail("cannot create a " + c.className + ": " + why);
   }
+  h.info = TypeInfo::Of(h.ole.Get());
+  if (!h.info) fail("the " + c.className + " offers no type information");
   h.site = FormSite::Create(*this, c.name);
   if (Failed(hr = h.ole->SetClientSite(h.site.Get())))
     fail("the control refused its site: " + Refusal(hr));
@@ -102,7 +103,7 @@ FormHost::Hosted FormHost::Make(const FormControl& c, const std::string& fileNam
                static_cast<int32_t>(std::lround(c.height * kHimetricPerTwip))};
   h.ole->SetExtent(DVASPECT_CONTENT, &extent);
   // Advised before loading: a control raises ItemAdded for every item it reads.
-  h.sink = EventSink::Create(c.name, *h.info, log_);
+  h.sink = EventSink::Create(c.name, h.info, log_);
   h.eventCookie = Advise(h.ole.Get(), h.info->eventInterface, h.sink.Get());
   h.notifyCookie =
       Advise(h.ole.Get(), IID_IPropertyNotifySink, static_cast<IPropertyNotifySink*>(h.site.Get()));

@@ -30,7 +30,7 @@ class FormHost : private SiteOwner {
 
   struct Hosted {
     FormControl layout;  // its class, name, place and the entries last loaded or saved
-    const ClassInfo* info = nullptr;
+    std::shared_ptr<const ClassInfo> info;  // from the control's type information
     com::ComPtr<com::IOleObject> ole;
     com::ComPtr<com::IDispatch> dispatch;
     com::ComPtr<FormSite> site;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -60,8 +61,7 @@ struct EventInfo {
 
 // A class of the component as a container sees it.
 struct ClassInfo {
-  std::string name;    // "CheckList"
-  std::string progId;  // "KvLists.CheckList"
+  std::string name;  // "CheckList"
   com::CLSID clsid;
   com::IID eventInterface;
   std::vector<PropertyInfo> properties;  // in the interface's order, each name once
@@ -73,11 +73,15 @@ struct ClassInfo {
   const EventInfo* Event(com::DISPID id) const;
 };
 
-// The type information of the component's control classes, read from its type library.
+// What a container learns of a control's class from the type information the control
+// offers: its class (IProvideClassInfo), and through it the default interface's members
+// and the event interface's events, with their names, parameters, types and flags.
 class TypeInfo {
  public:
-  // None for a class the library does not have.
-  static const ClassInfo* Control(std::string_view className);
+  // The class of `control`; none when it offers no class information. Read once per class.
+  static std::shared_ptr<const ClassInfo> Of(com::IUnknown* control);
+  // The program id a class of the component is registered under: "KvLists.CheckList".
+  static std::string ProgId(std::string_view className);
 };
 
 }  // namespace kv::forms

@@ -225,6 +225,64 @@ TEST_F(FormHostTest, ItemsPageAppliesTheListAnew) {
   EXPECT_TRUE(form->Dirty()) << "the page's BackColor assignment marks the form changed";
 }
 
+TEST_F(FormHostTest, TypeInformationListsWhatADesignerShows) {
+  Register();
+  form->Load(Example("showcase.kvform"), "showcase.kvform", false);
+  const ClassInfo& check = *form->Find("Toppings")->info;
+  const ClassInfo& option = *form->Find("Slot")->info;
+  EXPECT_EQ(check.name, "CheckList");
+  EXPECT_EQ(option.name, "OptionList");
+  const auto browsable = [](const ClassInfo& c) {
+    std::vector<std::string> names;
+    for (const PropertyInfo& p : c.properties)
+      if (p.browsable) names.push_back(p.name);
+    return names;
+  };
+  EXPECT_EQ(browsable(check),
+            (std::vector<std::string>{"ListItems", "ItemsPerCol", "Caption", "Columns",
+                                      "MousePointer", "BorderStyle", "BackColor", "ForeColor",
+                                      "Enabled", "Spacing", "Font"}));
+  EXPECT_EQ(browsable(option),
+            (std::vector<std::string>{"ListItems", "SelectedItem", "BorderStyle", "Caption",
+                                      "MousePointer", "Enabled", "Spacing", "Font", "BackColor",
+                                      "ForeColor", "Columns", "ScrollBars"}));
+  struct Kind {
+    const char* property;
+    ValueKind kind;
+    bool let, set;
+  };
+  for (const Kind& k : {Kind{"BackColor", ValueKind::Color, true, false},
+                        Kind{"Font", ValueKind::Font, false, true},
+                        Kind{"ListItems", ValueKind::Object, false, true},
+                        Kind{"ItemsPerCol", ValueKind::Int16, false, false},
+                        Kind{"Enabled", ValueKind::Bool, true, false},
+                        Kind{"Caption", ValueKind::Text, true, false}}) {
+    SCOPED_TRACE(k.property);
+    const PropertyInfo* p = check.Property(k.property);
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->kind, k.kind);
+    EXPECT_EQ(p->canLet, k.let);
+    EXPECT_EQ(p->canSet, k.set);
+  }
+  const PropertyInfo* border = option.Property("borderstyle");
+  ASSERT_NE(border, nullptr);
+  EXPECT_EQ(border->kind, ValueKind::Enum);
+  EXPECT_EQ(border->choices,
+            (std::vector<std::pair<std::string, int32_t>>{{"bdrNone", 0}, {"bdrFixedSingle", 1}}));
+  const MethodInfo* width = check.Method("TextWidth");
+  ASSERT_NE(width, nullptr);
+  ASSERT_EQ(width->params.size(), 1u);
+  EXPECT_EQ(width->params[0].name, "Str");
+  EXPECT_EQ(width->result, ValueKind::Single);
+  const EventInfo* keyDown = option.Event(-602);
+  ASSERT_NE(keyDown, nullptr);
+  EXPECT_EQ(keyDown->name, "KeyDown");
+  ASSERT_EQ(keyDown->params.size(), 2u);
+  EXPECT_TRUE(keyDown->params[0].byRef);
+  EXPECT_EQ(keyDown->params[1].name, "Shift");
+  EXPECT_EQ(form->Find("Extras")->info, form->Find("Toppings")->info) << "read once per class";
+}
+
 TEST(ScriptRunner, SplitsStepsAndWordsKeepingQuotedText) {
   EXPECT_EQ(ScriptRunner::Steps(" a b ;\n c \"d;e\" ;; "),
             (std::vector<std::string>{"a b", "c \"d;e\""}));
