@@ -1,8 +1,8 @@
 #include "qt/QtAccessible.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QRadioButton>
 
 #include "qt/QtControl.h"
 
@@ -10,10 +10,11 @@ namespace kv::qt {
 
 namespace {
 
-class OptionButtonAccessible : public QAccessibleWidget {
+// A box or button of a list control: checkable, with its state, pressable, and named by
+// the control's accessible name (the whole of a caption cut to fit) when it has one.
+class ListButtonAccessible : public QAccessibleWidget {
  public:
-  explicit OptionButtonAccessible(QRadioButton* w)
-      : QAccessibleWidget(w, QAccessible::RadioButton) {}
+  ListButtonAccessible(QAbstractButton* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
 
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
@@ -41,15 +42,23 @@ class OptionButtonAccessible : public QAccessibleWidget {
   }
 
  private:
-  QRadioButton* Button() const { return static_cast<QRadioButton*>(widget()); }
+  QAbstractButton* Button() const { return static_cast<QAbstractButton*>(widget()); }
 };
 
 QAccessibleInterface* Interface(const QString& className, QObject* object) {
-  if (className != QLatin1String("QRadioButton")) return nullptr;
-  auto* w = qobject_cast<QRadioButton*>(object);
+  if (className != QLatin1String("QRadioButton") && className != QLatin1String("QCheckBox"))
+    return nullptr;
+  auto* w = qobject_cast<QAbstractButton*>(object);
   const QtControl* c = QtControl::Of(w);
-  if (!c || c->GetKind() != QtControl::Kind::OptionButton) return nullptr;
-  return new OptionButtonAccessible(w);
+  if (!c) return nullptr;
+  switch (c->GetKind()) {
+    case QtControl::Kind::OptionButton:
+      return new ListButtonAccessible(w, QAccessible::RadioButton);
+    case QtControl::Kind::CheckBox:
+      return new ListButtonAccessible(w, QAccessible::CheckBox);
+    default:
+      return nullptr;
+  }
 }
 
 }  // namespace

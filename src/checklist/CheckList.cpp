@@ -1,6 +1,7 @@
 #include "checklist/CheckList.h"
 
 #include "about/AboutBox.h"
+#include "common/ControlPersistence.h"
 #include "common/Conversions.h"
 #include "common/ErrorReporting.h"
 #include "resources/ControlIcon.h"
@@ -12,6 +13,12 @@ constexpr int32_t kDefaultSpacing = 300;
 constexpr const char* kColumnsMessage = "The Columns property must be greater than or equal to 1.";
 constexpr int16_t kTwipsMargin = 60;  // left margin of the first column inside the frame
 }  // namespace
+
+using persistence::AmbientFont;
+using persistence::ColorValue;
+using persistence::ItemKey;
+using persistence::ToColor;
+using persistence::ToFont;
 
 Ref<CheckList> CheckList::Create(host::Platform& platform, host::ClientSite* site) {
   return Ref<CheckList>(new CheckList(platform, site));
@@ -172,7 +179,7 @@ void CheckList::Click(host::Control& sender) {
 
 void CheckList::KeyDown(int16_t& keyCode, int16_t& shift) {
   Ref<CheckList> keepAlive(this);
-  keyForwarded_ = false;
+  keys_.Keep();
   Ref<CheckItem> target;
   if (keyCode == host::key::Home) {
     if (listItems_->Count() <= 0) return;
@@ -181,8 +188,7 @@ void CheckList::KeyDown(int16_t& keyCode, int16_t& shift) {
     if (listItems_->Count() <= 0) return;
     target = listItems_->Item(listItems_->Count());
   } else {
-    events_.Raise(&CheckListListener::KeyDown, keyCode, shift);
-    keyForwarded_ = true;
+    keys_.Forward(keyCode, shift);
     return;
   }
   IgnoreErrors([&] { (*boxes_)[target->ControlIndex()].SetFocus(); });
@@ -190,14 +196,12 @@ void CheckList::KeyDown(int16_t& keyCode, int16_t& shift) {
 
 void CheckList::KeyPress(int16_t& keyAscii) {
   Ref<CheckList> keepAlive(this);
-  if (keyForwarded_) events_.Raise(&CheckListListener::KeyPress, keyAscii);
+  keys_.Press(keyAscii);
 }
 
 void CheckList::KeyUp(int16_t& keyCode, int16_t& shift) {
   Ref<CheckList> keepAlive(this);
-  if (!keyForwarded_) return;
-  events_.Raise(&CheckListListener::KeyUp, keyCode, shift);
-  keyForwarded_ = false;
+  keys_.Up(keyCode, shift);
 }
 
 // ---------------------------------------------------------------- resize and show
@@ -315,38 +319,16 @@ void CheckList::AboutBox() {
 void CheckList::InitProperties() {
   EnsureListItems();
   spacing_ = kDefaultSpacing;
-  font_ = site_ ? site_->AmbientFont() : kv::Font::Create();
+  font_ = AmbientFont(site_);
   columns_ = 1;
   SetBackColor(color::ButtonFace);
   SetForeColor(color::ButtonText);
 }
 
-namespace {
-Ref<kv::Font> ToFont(const Variant& v) {
-  if (!v.IsObject()) Raise(errc::TypeMismatch);
-  auto* font = dynamic_cast<kv::Font*>(std::get<Ref<Object>>(v.Get()).Get());
-  if (!font) Raise(errc::TypeMismatch);
-  return Ref<kv::Font>(font);
-}
-std::string ItemKey(int16_t i, const char* member) {
-  return "ListItems(" + std::to_string(i) + ")." + member;
-}
-Variant ColorValue(OleColor c) {
-  return Variant(static_cast<int32_t>(c));
-}
-OleColor ToColor(const Variant& v) {
-  // Colours are stored as 32-bit values; system colours read back as negative numbers.
-  const double d = ToDouble(v);
-  if (d < 0) return static_cast<OleColor>(ToInt32(d));
-  if (d > 4294967295.0) Raise(errc::Overflow);
-  return static_cast<OleColor>(static_cast<uint32_t>(RoundHalfEven(d)));
-}
-}  // namespace
-
 void CheckList::ReadProperties(PropertyBag& bag) {
   Ref<CheckList> keepAlive(this);
   EnsureListItems();
-  const Ref<kv::Font> ambient = site_ ? site_->AmbientFont() : kv::Font::Create();
+  const Ref<kv::Font> ambient = AmbientFont(site_);
   SetFont(ToFont(bag.ReadProperty("Font", Variant(ambient))));
   frame_->SetBorderStyle(ToInt16(bag.ReadProperty("BorderStyle", Variant(int16_t{1}))));
   frame_->SetBackColor(ToColor(bag.ReadProperty("BackColor", ColorValue(color::ButtonFace))));
@@ -365,7 +347,7 @@ void CheckList::ReadProperties(PropertyBag& bag) {
 }
 
 void CheckList::WriteProperties(PropertyBag& bag) {
-  const Ref<kv::Font> ambient = site_ ? site_->AmbientFont() : kv::Font::Create();
+  const Ref<kv::Font> ambient = AmbientFont(site_);
   bag.WriteProperty("BorderStyle", Variant(static_cast<int16_t>(frame_->BorderStyle())),
                     Variant(int16_t{1}));
   bag.WriteProperty("BackColor", ColorValue(BackColor()), ColorValue(color::ButtonFace));

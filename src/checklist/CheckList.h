@@ -11,6 +11,7 @@
 #include "common/Constants.h"
 #include "common/EventSource.h"
 #include "common/Font.h"
+#include "common/KeyForwarding.h"
 #include "common/Object.h"
 #include "common/PropertyBag.h"
 #include "common/host/ClientSite.h"
@@ -114,6 +115,7 @@ class CheckList : public Object,
   host::Platform& platform_;
   host::ClientSite* site_;
   EventSource<CheckListListener> events_;
+  KeyForwarding<CheckListListener> keys_{events_};
 
   std::unique_ptr<host::UserControlSurface> surface_;
   std::unique_ptr<host::Frame> frame_;
@@ -125,7 +127,6 @@ class CheckList : public Object,
   std::string caption_;
   int16_t spacing_ = 0;
   int16_t itemsPerCol_ = 0;
-  bool keyForwarded_ = false;
   Ref<CheckCol> listItems_;
   CaptionFitter fitter_{[this](std::string_view s) { return TextWidth(s); }};
 };

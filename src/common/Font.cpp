@@ -2,7 +2,11 @@
 
 namespace kv {
 
+// Bold and Weight describe one thing: a description that gives only one of them gets the
+// other in step.
 Ref<Font> Font::Create(Description d) {
+  if (d.bold && d.weight < 600) d.weight = 700;
+  if (d.weight >= 600) d.bold = true;
   return Ref<Font>(new Font(std::move(d)));
 }
 
