@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "OptionListScenarios.h"
+#include "QtUnderTest.h"
 #include "qt/QtPlatform.h"
 #include "qt/QtUser.h"
 #include "qt/Screenshot.h"
@@ -14,36 +15,14 @@
 namespace kv::test {
 namespace {
 
-// Boxes and modal forms (the splash of Show) are answered by their defaults.
-class QtUnderTest : public conformance::PlatformUnderTest {
- public:
-  QtUnderTest() { platform_.SetUnattended(true); }
-  host::Platform& Get() override { return platform_; }
-  void Present(host::Surface& s) override { qt::QtUser::Show(s); }
-  void Click(host::Control& c) override { qt::QtUser::Click(c); }
-  void PressKey(host::Surface& s, int16_t keyCode, int16_t shift, int16_t keyAscii) override {
-    qt::QtUser::PressKey(s, keyCode, shift, keyAscii);
-  }
-  void ScrollTo(host::ScrollBar& bar, int16_t value) override { qt::QtUser::ScrollTo(bar, value); }
-  void Resize(host::Surface& s, host::Twips width, host::Twips height) override {
-    qt::QtUser::Resize(s, width, height);
-  }
-
- private:
-  qt::QtPlatform platform_;
-};
-
 INSTANTIATE_TEST_SUITE_P(Qt, OptionListScenario,
-                         ::testing::Values(conformance::PlatformCase{
-                             "Qt", [] { return std::make_unique<QtUnderTest>(); }}),
+                         ::testing::Values(conformance::QtUnderTest::Case()),
                          [](const auto& info) { return info.param.name; });
 
 // The same scenarios' set-up, for what only a real window shows.
 class QtOptionList : public OptionListScenario {};
 
-INSTANTIATE_TEST_SUITE_P(Qt, QtOptionList,
-                         ::testing::Values(conformance::PlatformCase{
-                             "Qt", [] { return std::make_unique<QtUnderTest>(); }}),
+INSTANTIATE_TEST_SUITE_P(Qt, QtOptionList, ::testing::Values(conformance::QtUnderTest::Case()),
                          [](const auto& info) { return info.param.name; });
 
 TEST_P(QtOptionList, TooltipOfAButtonIsItsItemsFullCaption) {
