@@ -317,9 +317,11 @@ TEST_F(ComponentTest, EveryParameterlessGetSlotReadsWhatDispatchReadsOfItsRow) {
       SCOPED_TRACE(std::string(iface->name) + "." + std::string(m.name));
       // Every such slot takes the object and one out pointer.
       const auto slot = reinterpret_cast<HRESULT (*)(void*, void*)>(table[iface->Slot(i)]);
+      // Read through dispatch first: an object stays the same COM object while it is held.
+      const Call viaDispatch = Get(object, m.name);
       alignas(16) unsigned char out[16] = {};
       ASSERT_EQ(slot(typed.Get(), out), S_OK);
-      EXPECT_EQ(SlotValue(m.result, out), DispatchValue(Get(object, m.name)));
+      EXPECT_EQ(SlotValue(m.result, out), DispatchValue(viaDispatch));
       ++rows;
     }
   }
