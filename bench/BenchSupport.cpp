@@ -1,6 +1,7 @@
 #include "BenchSupport.h"
 
 #include <QCoreApplication>
+#include <QListWidget>
 
 #include <cstdlib>
 #include <cstring>
@@ -30,6 +31,26 @@ void Paint(QWidget* w) {
   w->show();
   w->repaint();
   QCoreApplication::processEvents();
+}
+
+qt::QtPlatform::Options Unattended() {
+  qt::QtPlatform::Options o;
+  o.unattended = true;
+  return o;
+}
+
+void WarmUp() {
+  qt::QtPlatform platform(Unattended());
+  auto s = platform.CreateUserControl(3000, 3000);
+  auto check = s->CreateCheckBox(*s, {0, 0, 1500, 255});
+  auto option = s->CreateOptionButton(*s, {0, 300, 1500, 255});
+  check->SetCaption("warm");
+  option->SetCaption("warm");
+  s->TextWidth("warm");
+  Paint(qt::QtPlatform::WidgetOf(*s));
+  QListWidget list;
+  list.addItem("warm");
+  Paint(&list);
 }
 
 }  // namespace kv::bench

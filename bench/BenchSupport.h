@@ -13,6 +13,7 @@
 #include <unordered_map>
 
 #include "common/PropertyBag.h"
+#include "qt/QtPlatform.h"
 
 namespace kv::bench {
 
@@ -38,6 +39,13 @@ class HashedBag : public PropertyBag {
 // Shows and paints a window, and lets Qt handle what that posted.
 void Paint(QWidget* w);
 
+// A Qt platform whose boxes and modal forms never wait for a person.
+qt::QtPlatform::Options Unattended();
+
+// Pays Qt's one-time costs (fonts, style, the first windows of the control kinds the
+// benchmarks use and of QListWidget) before anything is measured.
+void WarmUp();
+
 // Runs `run(n)` in a child process after `warmUp()` and copies its result back; false when
 // the child failed. Result must be trivially copyable.
 template <class Result>
@@ -59,6 +67,17 @@ bool MeasureInChild(Result (*run)(int), void (*warmUp)(), int n, Result& r) {
   int status = 0;
   waitpid(pid, &status, 0);
   return got == static_cast<ssize_t>(sizeof r) && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// The fastest of `runs` child-process runs of one case, by Result::Total().
+template <class Result>
+bool FastestInChild(Result (*run)(int), int n, int runs, Result& best) {
+  for (int i = 0; i < runs; ++i) {
+    Result r;
+    if (!MeasureInChild(run, WarmUp, n, r)) return false;
+    if (i == 0 || r.Total() < best.Total()) best = r;
+  }
+  return true;
 }
 
 }  // namespace kv::bench

@@ -26,10 +26,13 @@ using kv::bench::Clock;
 using kv::bench::Ms;
 using kv::bench::Paint;
 using kv::bench::StatusKb;
+using kv::bench::Unattended;
+using kv::bench::WarmUp;
 
 struct Result {
   double readMs = 0, showMs = 0, toggleMs = 0;
   long peakKb = 0;
+  double Total() const { return readMs + showMs; }
 };
 
 int Columns(int n) {
@@ -40,12 +43,6 @@ double WidthTwips(int n) {
 }
 double HeightTwips(int n) {
   return 300.0 * (n / Columns(n) + 2);
-}
-
-kv::qt::QtPlatform::Options Unattended() {
-  kv::qt::QtPlatform::Options o;
-  o.unattended = true;
-  return o;
 }
 
 Result CheckList(int n) {
@@ -107,19 +104,6 @@ Result ListWidget(int n) {
   return r;
 }
 
-// Qt's one-time costs (fonts, style, the first window) are paid before measuring.
-void WarmUp() {
-  kv::qt::QtPlatform platform(Unattended());
-  auto s = platform.CreateUserControl(3000, 3000);
-  auto b = s->CreateCheckBox(*s, {0, 0, 1500, 255});
-  b->SetCaption("warm");
-  s->TextWidth("warm");
-  Paint(kv::qt::QtPlatform::WidgetOf(*s));
-  QListWidget list;
-  list.addItem("warm");
-  Paint(&list);
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,8 +120,8 @@ int main(int argc, char** argv) {
               "ratio show/toggle/mem");
   for (int n : {100, 1000}) {
     Result mine, peer;
-    if (!kv::bench::MeasureInChild(CheckList, WarmUp, n, mine) ||
-        !kv::bench::MeasureInChild(ListWidget, WarmUp, n, peer)) {
+    if (!kv::bench::FastestInChild(CheckList, n, 3, mine) ||
+        !kv::bench::FastestInChild(ListWidget, n, 3, peer)) {
       std::fprintf(stderr, "N = %d: a case failed\n", n);
       return 1;
     }

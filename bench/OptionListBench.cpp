@@ -42,19 +42,16 @@ using kv::bench::Clock;
 using kv::bench::Ms;
 using kv::bench::Paint;
 using kv::bench::StatusKb;
+using kv::bench::Unattended;
+using kv::bench::WarmUp;
 
 constexpr double kWidth = 4875, kHeight = 2640;  // the control's designer size
 
 struct Result {
   double readMs = 0, showMs = 0;
   long peakKb = 0;
+  double Total() const { return readMs + showMs; }
 };
-
-kv::qt::QtPlatform::Options Unattended() {
-  kv::qt::QtPlatform::Options o;
-  o.unattended = true;
-  return o;
-}
 
 Result OptionList(int n) {
   kv::qt::QtPlatform platform(Unattended());
@@ -103,30 +100,6 @@ Result ListWidget(int n) {
   return r;
 }
 
-// Qt's one-time costs (fonts, style, the first window) are paid before measuring.
-void WarmUp() {
-  kv::qt::QtPlatform platform(Unattended());
-  auto s = platform.CreateUserControl(3000, 3000);
-  auto b = s->CreateOptionButton(*s, {0, 0, 1500, 255});
-  b->SetCaption("warm");
-  s->TextWidth("warm");
-  Paint(kv::qt::QtPlatform::WidgetOf(*s));
-  QListWidget list;
-  list.addItem("warm");
-  Paint(&list);
-}
-
-// The fastest of a few runs of one case.
-bool Fastest(Result (*run)(int), int n, Result& best) {
-  const int runs = n >= 10000 ? 3 : 5;
-  for (int i = 0; i < runs; ++i) {
-    Result r;
-    if (!kv::bench::MeasureInChild(run, WarmUp, n, r)) return false;
-    if (i == 0 || r.readMs + r.showMs < best.readMs + best.showMs) best = r;
-  }
-  return true;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -141,7 +114,9 @@ int main(int argc, char** argv) {
               "QListWidget: ms / kB", "ratio time / mem");
   for (int n : {100, 1000, 10000}) {
     Result mine, peer;
-    if (!Fastest(OptionList, n, mine) || !Fastest(ListWidget, n, peer)) {
+    const int runs = n >= 10000 ? 3 : 5;
+    if (!kv::bench::FastestInChild(OptionList, n, runs, mine) ||
+        !kv::bench::FastestInChild(ListWidget, n, runs, peer)) {
       std::fprintf(stderr, "N = %d: a case failed\n", n);
       return 1;
     }
