@@ -66,7 +66,7 @@ ControlObject<Control>::~ControlObject() {
 template <class Control>
 void* ControlObject<Control>::Find(const IID& iid) {
   if (iid == IID_IDispatch) return static_cast<IDispatch*>(this);
-  if (iid == iface_.iid) return facet_->Pointer();
+  if (iid == iface_.iid) return facet_ ? facet_->Pointer() : static_cast<IDispatch*>(this);
   if (iid == IID_IConnectionPointContainer) return static_cast<IConnectionPointContainer*>(this);
   if (iid == IID_IOleObject) return static_cast<IOleObject*>(this);
   if (iid == IID_IOleWindow || iid == IID_IOleInPlaceObject)

@@ -4,7 +4,6 @@
 
 #include "com/ErrorInfo.h"
 #include "common/ErrorReporting.h"
-#include "component/Dispatcher.h"
 #include "component/DualSlots.h"
 #include "component/Marshal.h"
 
