@@ -90,14 +90,16 @@ void WriteForm() {
 }
 
 Result Container(int) {
+  // Nothing of the case is torn down: the child process ends right after measuring, and
+  // ending the controls would unload their 11,000 buttons one layout pass at a time.
   kv::qt::QtPlatform::Options o;
   o.unattended = true;
   o.logicalDpi = 96;
-  kv::qt::QtPlatform platform(o);
-  kv::RegistryStore registry;
-  kv::component::Activator activator(registry);
-  forms::EventLog log;
-  QWidget canvas;
+  auto* platform = new kv::qt::QtPlatform(o);
+  auto* registry = new kv::RegistryStore();
+  auto* activator = new kv::component::Activator(*registry);
+  auto* log = new forms::EventLog();
+  auto* canvas = new QWidget();
   const auto place = [](kv::com::HWND window, kv::com::HWND parent, const kv::com::RECT& pos) {
     QWidget* w = kv::qt::QtPlatform::WidgetOf(*static_cast<kv::host::Surface*>(window));
     w->setParent(static_cast<QWidget*>(parent));
@@ -107,25 +109,23 @@ Result Container(int) {
   };
   const long base = StatusKb("VmRSS");
   Result r;
-  {
-    forms::FormHost host(platform, activator, log, place);
-    const auto start = Clock::now();
-    const forms::FormDocument form = forms::FormReader::ReadFile(FormPath());
-    const auto read = Clock::now();
-    host.Load(form, FormPath(), true);
-    const auto loaded = Clock::now();
-    canvas.resize(form.width / 15, form.height / 15);
-    Paint(&canvas);
-    host.Show(&canvas);
-    canvas.repaint();
-    QCoreApplication::processEvents();
-    const auto shown = Clock::now();
-    r.readMs = Ms(read - start);
-    r.loadMs = Ms(loaded - read);
-    r.showMs = Ms(shown - loaded);
-    r.peakKb = StatusKb("VmHWM") - base;
-    if (log.Lines().size() < kChecks + kOptions) std::abort();  // every ItemAdded heard
-  }
+  auto* host = new forms::FormHost(*platform, *activator, *log, place);
+  const auto start = Clock::now();
+  const forms::FormDocument form = forms::FormReader::ReadFile(FormPath());
+  const auto read = Clock::now();
+  host->Load(form, FormPath(), true);
+  const auto loaded = Clock::now();
+  canvas->resize(form.width / 15, form.height / 15);
+  Paint(canvas);
+  host->Show(canvas);
+  canvas->repaint();
+  QCoreApplication::processEvents();
+  const auto shown = Clock::now();
+  r.readMs = Ms(read - start);
+  r.loadMs = Ms(loaded - read);
+  r.showMs = Ms(shown - loaded);
+  r.peakKb = StatusKb("VmHWM") - base;
+  if (log->Lines().size() < kChecks + kOptions) std::abort();  // every ItemAdded heard
   return r;
 }
 

@@ -16,6 +16,7 @@
 #include <QScrollArea>
 #include <QStatusBar>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -88,11 +89,11 @@ ContainerWindow::ContainerWindow(qt::QtPlatform& platform, component::Activator&
   events_->setReadOnly(true);
   events_->setMaximumBlockCount(5000);
   events_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  auto* eventsDock = new QDockWidget("Events", this);
-  eventsDock->setObjectName("events");
-  eventsDock->setWidget(events_);
-  eventsDock->setFeatures(QDockWidget::DockWidgetMovable);
-  addDockWidget(Qt::BottomDockWidgetArea, eventsDock);
+  eventsDock_ = new QDockWidget("Events", this);
+  eventsDock_->setObjectName("events");
+  eventsDock_->setWidget(events_);
+  eventsDock_->setFeatures(QDockWidget::DockWidgetMovable);
+  addDockWidget(Qt::BottomDockWidgetArea, eventsDock_);
 
   grid_ = new PropertyGrid(*host_);
   grid_->onError = [this](const std::string& m) { Report(m); };
@@ -215,6 +216,9 @@ void ContainerWindow::Open(const FormDocument& form, const std::string& fileName
   host_->Show(canvas_);
   overlay_->Select({});
   ModeChanged();
+  // Room for the form, the event pane below it and the property list beside it.
+  resize(std::max(720, Px(form.width) + 360), std::max(480, Px(form.height) + 300));
+  resizeDocks({eventsDock_}, {170}, Qt::Vertical);
 }
 
 void ContainerWindow::SaveTo(const std::string& path) {

@@ -83,6 +83,7 @@ class ContainerWindow : public QMainWindow, public UserInput {
   PropertyGrid* grid_ = nullptr;
   QPlainTextEdit* events_ = nullptr;
   QDockWidget* gridDock_ = nullptr;
+  QDockWidget* eventsDock_ = nullptr;
   QAction* designAction_ = nullptr;
   QList<QAction*> designOnly_;
   std::string pagePng_;
