@@ -131,9 +131,9 @@ typedef struct IDispatchVtbl {
   ULONG (*Release)(IDispatch* This);
   HRESULT (*GetTypeInfoCount)(IDispatch* This, UINT* count);
   HRESULT (*GetTypeInfo)(IDispatch* This, UINT index, LCID lcid, ITypeInfo** info);
-  HRESULT (*GetIDsOfNames)
+  HRESULT(*GetIDsOfNames)
   (IDispatch* This, const IID* iid, LPOLESTR* names, UINT count, LCID lcid, DISPID* ids);
-  HRESULT (*Invoke)
+  HRESULT(*Invoke)
   (IDispatch* This, DISPID id, const IID* iid, LCID lcid, WORD flags, DISPPARAMS* params,
    VARIANT* result, EXCEPINFO* excep, UINT* argErr);
 } IDispatchVtbl;
