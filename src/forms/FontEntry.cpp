@@ -8,7 +8,10 @@ FontDescription FontEntry::FromJson(const Json& value, const Fault& fault) {
   if (!value.is_object()) fault("", "a font is an object with Name, Size, Bold, ...");
   FontDescription d;
   bool boldGiven = false, weightGiven = false;
-  for (const auto& [member, v] : value.items()) {
+  for (const auto& entry : value.items()) {
+    // Named copies rather than structured bindings: lambdas below capture them.
+    const std::string& member = entry.key();
+    const Json& v = entry.value();
     const auto wantBool = [&] {
       if (!v.is_boolean()) fault(member, "expected true or false");
       return v.get<bool>();
