@@ -22,10 +22,10 @@ class Clickable : public Base {
     e->accept();
     if (e->button() != Qt::LeftButton || !this->rect().contains(e->position().toPoint())) return;
     QtControl* c = QtControl::Of(this);
-    if (!c || !c->Usable()) return;
+    if (!c || !c->Model().Usable()) return;
     const std::shared_ptr<QtContext> ctx = c->Context();
     QtContext::Dispatch dispatch(*ctx);
-    c->UserClick();
+    c->Model().UserClick();
   }
 };
 

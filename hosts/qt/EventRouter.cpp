@@ -51,7 +51,7 @@ bool EventRouter::Key(QObject* watched, QEvent* event) {
   const QWidget* focus = w->window()->focusWidget();
   if (focus ? focus != w : !w->isWindow()) return false;
   QtControl* c = ControlAt(w);
-  QtSurface* surface = c ? c->Surface() : nullptr;
+  QtSurface* surface = c ? QtSurface::Of(c->Model().Surface()) : nullptr;
   if (!surface) return false;
   const std::shared_ptr<QtContext> ctx = ctx_;
   QtContext::Dispatch dispatch(*ctx);
@@ -61,25 +61,24 @@ bool EventRouter::Key(QObject* watched, QEvent* event) {
 bool EventRouter::Mouse(QObject* watched, QEvent* event) {
   QtControl* c = ControlAt(watched);
   if (!c) return false;
-  if (!c->Usable()) return true;  // out of the user's reach
-  if (event->type() != QEvent::MouseButtonPress || !c->TakesFocus() ||
-      c->GetKind() == QtControl::Kind::Surface)
-    return false;
+  model::Control& m = c->Model();
+  if (!m.Usable()) return true;  // out of the user's reach
+  if (event->type() != QEvent::MouseButtonPress) return false;
   const std::shared_ptr<QtContext> ctx = ctx_;
   QtContext::Dispatch dispatch(*ctx);
-  const std::weak_ptr<void> alive = c->AliveToken();
-  c->Surface()->MoveFocus(c);
   // A focus handler that disabled, hid or ended the control takes the click with it.
-  return alive.expired() || !c->Usable();
+  return !m.UserPress();
 }
 
 void EventRouter::Focus(QObject* watched) {
   if (ctx_->IsQuiet()) return;  // a move we made, or one Qt made while carrying it out
   QtControl* c = ControlAt(watched);
-  if (!c || !c->TakesFocus() || !c->Usable() || !c->Surface()) return;
+  if (!c) return;
+  model::Control& m = c->Model();
+  if (!m.TakesFocus() || !m.Usable() || !m.Surface()) return;
   const std::shared_ptr<QtContext> ctx = ctx_;
   QtContext::Dispatch dispatch(*ctx);
-  c->Surface()->MoveFocus(c->GetKind() == QtControl::Kind::Surface ? nullptr : c);
+  m.Surface()->MoveFocus(m.GetKind() == model::Control::Kind::Surface ? nullptr : &m);
 }
 
 }  // namespace kv::qt

@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "common/Picture.h"
 #include "qt/Clickable.h"
+#include "qt/QtPictures.h"
 
 namespace kv::qt {
 
@@ -16,6 +18,10 @@ class PictureWidget : public Clickable<QWidget> {
   void SetImage(QImage image) {
     image_ = std::move(image);
     update();
+  }
+  // What the widget draws of a picture: its largest image (none for no picture).
+  static QImage ImageOf(const Ref<kv::Picture>& p) {
+    return p && !p->Images().empty() ? ToQImage(p->Images().front()) : QImage();
   }
 
  protected:

@@ -26,7 +26,8 @@ class ListButtonAccessible : public QAccessibleWidget {
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name) return QAccessibleWidget::text(t);
     const QtControl* c = QtControl::Of(widget());
-    if (c && !c->AccessibleName().empty()) return QString::fromStdString(c->AccessibleName());
+    if (c && !c->Model().AccessibleName().empty())
+      return QString::fromStdString(c->Model().AccessibleName());
     return Button()->text();
   }
 
@@ -51,10 +52,10 @@ QAccessibleInterface* Interface(const QString& className, QObject* object) {
   auto* w = qobject_cast<QAbstractButton*>(object);
   const QtControl* c = QtControl::Of(w);
   if (!c) return nullptr;
-  switch (c->GetKind()) {
-    case QtControl::Kind::OptionButton:
+  switch (c->Model().GetKind()) {
+    case model::Control::Kind::OptionButton:
       return new ListButtonAccessible(w, QAccessible::RadioButton);
-    case QtControl::Kind::CheckBox:
+    case model::Control::Kind::CheckBox:
       return new ListButtonAccessible(w, QAccessible::CheckBox);
     default:
       return nullptr;

@@ -2,9 +2,6 @@
 
 #include <QCheckBox>
 
-#include "common/Error.h"
-#include "qt/QtSurface.h"
-
 namespace kv::qt {
 
 namespace {
@@ -24,50 +21,41 @@ class CheckBoxWidget : public QCheckBox {
     if (!box) return;
     const std::shared_ptr<QtContext> ctx = box->Context();
     QtContext::Dispatch dispatch(*ctx);
-    box->UserToggle();
+    box->UserClick();
   }
   // The whole box answers the mouse, not only the indicator and the text.
   bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
+
+QWidget* NewWidget(QWidget* parent) {
+  return new CheckBoxWidget(parent);
+}
 }  // namespace
 
-QtCheckBox::QtCheckBox(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
-                       host::Surface::Layout l, int16_t index)
-    : QtControl(std::move(ctx), Kind::CheckBox, &surface, &container,
-                new CheckBoxWidget(container.Widget()), l, index) {
+QtCheckBox::QtCheckBox(std::shared_ptr<QtContext> ctx, model::Surface& surface,
+                       model::Control& container, host::Surface::Layout l, int16_t index)
+    : QtWidgetControl(std::move(ctx), NewWidget, surface, container, l, index) {
   Realize();
 }
 
-QtCheckBox::QtCheckBox(const QtCheckBox& t, QWidget* widget, int16_t index)
-    : QtControl(t, widget, index), caption_(t.caption_) {
-  Apply<QCheckBox>([&](QCheckBox* w) { w->setText(QString::fromStdString(caption_)); });
+QtCheckBox::QtCheckBox(const QtCheckBox& t, int16_t index)
+    : QtWidgetControl(t.Context(), NewWidget, static_cast<const model::CheckBox&>(t), index) {
+  ShowCaption();
   Realize();
 }
 
-std::unique_ptr<QtCheckBox> QtCheckBox::Clone(int16_t index) const {
-  if (!Surface() || !Parent() || !Parent()->Widget()) Raise(errc::ObjectNotSet);
-  return std::unique_ptr<QtCheckBox>(
-      new QtCheckBox(*this, new CheckBoxWidget(Parent()->Widget()), index));
+std::unique_ptr<model::CheckBox> QtCheckBox::Clone(int16_t index) const {
+  return std::unique_ptr<model::CheckBox>(new QtCheckBox(*this, index));
 }
 
-void QtCheckBox::SetCaption(std::string_view v) {
-  if (v == caption_) return;
-  caption_ = std::string(v);
-  Apply<QCheckBox>([&](QCheckBox* w) { w->setText(QString::fromStdString(caption_)); });
+void QtCheckBox::ShowCaption() {
+  const QString text = QString::fromStdString(Caption());
+  Apply<QCheckBox>([&](QCheckBox* w) { w->setText(text); });
 }
 
-void QtCheckBox::SetValue(int16_t v) {
-  if (v < 0 || v > 2) Raise(errc::InvalidPropertyValue);
-  if (v == value_) return;
-  value_ = v;
-  Apply<QCheckBox>([&](QCheckBox* w) { w->setCheckState(StateOf(v)); });
-  RaiseClick();
-}
-
-bool QtCheckBox::UserKeyDown(int16_t keyCode, int16_t /*shift*/) {
-  if (keyCode != host::key::Space) return false;
-  UserToggle();
-  return true;
+void QtCheckBox::ShowValue() {
+  const Qt::CheckState state = StateOf(Value());
+  Apply<QCheckBox>([&](QCheckBox* w) { w->setCheckState(state); });
 }
 
 }  // namespace kv::qt

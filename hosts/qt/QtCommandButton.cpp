@@ -2,16 +2,12 @@
 
 #include <QPushButton>
 
-#include <algorithm>
-
-#include "common/Error.h"
 #include "qt/QtPictures.h"
-#include "qt/QtSurface.h"
 
 namespace kv::qt {
 
 namespace {
-QPushButton* NewButton(QWidget* parent) {
+QWidget* NewWidget(QWidget* parent) {
   auto* w = new QPushButton(parent);
   w->setAutoDefault(false);
   QObject::connect(w, &QPushButton::clicked, w, [w] {
@@ -25,26 +21,20 @@ QPushButton* NewButton(QWidget* parent) {
 }
 }  // namespace
 
-QtCommandButton::QtCommandButton(std::shared_ptr<QtContext> ctx, QtSurface& surface,
-                                 QtControl& container, host::Surface::Layout l, int16_t index)
-    : QtControl(std::move(ctx), Kind::CommandButton, &surface, &container,
-                NewButton(container.Widget()), l, index) {
+QtCommandButton::QtCommandButton(std::shared_ptr<QtContext> ctx, model::Surface& surface,
+                                 model::Control& container, host::Surface::Layout l, int16_t index)
+    : QtWidgetControl(std::move(ctx), NewWidget, surface, container, l, index) {
   Realize();
 }
 
-QtCommandButton::QtCommandButton(const QtCommandButton& t, QWidget* widget, int16_t index)
-    : QtControl(t, widget, index),
-      caption_(t.caption_),
-      picture_(t.picture_),
-      graphical_(t.graphical_) {
+QtCommandButton::QtCommandButton(const QtCommandButton& t, int16_t index)
+    : QtWidgetControl(t.Context(), NewWidget, static_cast<const model::CommandButton&>(t), index) {
   ShowFace();
   Realize();
 }
 
-std::unique_ptr<QtCommandButton> QtCommandButton::Clone(int16_t index) const {
-  if (!Surface() || !Parent() || !Parent()->Widget()) Raise(errc::ObjectNotSet);
-  return std::unique_ptr<QtCommandButton>(
-      new QtCommandButton(*this, NewButton(Parent()->Widget()), index));
+std::unique_ptr<model::CommandButton> QtCommandButton::Clone(int16_t index) const {
+  return std::unique_ptr<model::CommandButton>(new QtCommandButton(*this, index));
 }
 
 std::initializer_list<QPalette::ColorRole> QtCommandButton::ForeRoles() const {
@@ -52,71 +42,34 @@ std::initializer_list<QPalette::ColorRole> QtCommandButton::ForeRoles() const {
   return roles;
 }
 
-void QtCommandButton::SetCaption(std::string_view v) {
-  if (v == caption_) return;
-  caption_ = std::string(v);
-  if (!graphical_) ShowFace();
+void QtCommandButton::ShowCaption() {
+  if (!Graphical()) ShowFace();
 }
 
-void QtCommandButton::SetPicture(Ref<kv::Picture> p) {
-  if (p == picture_) return;
-  picture_ = std::move(p);
-  if (graphical_) ShowFace();
-}
-
-void QtCommandButton::SetGraphical(bool v) {
-  if (v == graphical_) return;
-  graphical_ = v;
-  ShowFace();
+void QtCommandButton::ShowPicture() {
+  if (Graphical()) ShowFace();
 }
 
 void QtCommandButton::ShowFace() {
+  const Ref<kv::Picture> picture = Picture();
+  const bool graphical = Graphical();
+  const std::string caption = Caption();
   Apply<QPushButton>([&](QPushButton* w) {
-    if (graphical_ && picture_ && !picture_->Images().empty()) {
-      const auto& largest = picture_->Images().front();
+    if (graphical && picture && !picture->Images().empty()) {
+      const auto& largest = picture->Images().front();
       w->setText(QString());
-      w->setIcon(ToQIcon(*picture_));
+      w->setIcon(ToQIcon(*picture));
       w->setIconSize(QSize(largest.width, largest.height));
     } else {
       w->setIcon(QIcon());
-      w->setText(graphical_ ? QString() : QString::fromStdString(caption_));
+      w->setText(graphical ? QString() : QString::fromStdString(caption));
     }
   });
 }
 
-void QtCommandButton::ShowDefault(bool v) {
+void QtCommandButton::ShowDefault() {
+  const bool v = Default();
   Apply<QPushButton>([&](QPushButton* w) { w->setDefault(v); });
-}
-
-void QtCommandButton::SetDefault(bool v) {
-  if (v && Surface())
-    for (QtControl* c : Surface()->ControlsOfKind(Kind::CommandButton)) {
-      auto* other = static_cast<QtCommandButton*>(c);
-      if (other != this && other->default_) {
-        other->default_ = false;
-        other->ShowDefault(false);
-      }
-    }
-  if (v == default_) return;
-  default_ = v;
-  ShowDefault(v);  // Qt draws the default button's heavier frame
-}
-
-void QtCommandButton::SetCancel(bool v) {
-  if (v && Surface())
-    for (QtControl* c : Surface()->ControlsOfKind(Kind::CommandButton))
-      static_cast<QtCommandButton*>(c)->cancel_ = false;
-  cancel_ = v;
-}
-
-void QtCommandButton::Press() {
-  if (Usable()) RaiseClick();
-}
-
-bool QtCommandButton::UserKeyDown(int16_t keyCode, int16_t /*shift*/) {
-  if (keyCode != host::key::Space && keyCode != host::key::Return) return false;
-  Press();
-  return true;
 }
 
 }  // namespace kv::qt

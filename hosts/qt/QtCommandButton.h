@@ -1,51 +1,33 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
-#include <string>
 
-#include "qt/QtControl.h"
+#include "model/CommandButton.h"
+#include "qt/QtWidgetControl.h"
 
 namespace kv::qt {
 
-// A command button on a QPushButton; in graphical style it shows its picture instead of
-// its caption. At most one button of a surface is its Default and one its Cancel: setting
-// either on one button clears it on the others (Qt's own default-button logic is off;
-// the surface handles Return and Escape). Press, a user's click, Space or Return on it
-// raise Click when it is usable (it and its containers enabled and visible).
-class QtCommandButton : public QtControl, public host::CommandButton {
+// A command button on a QPushButton; in graphical style it shows its picture's largest
+// image instead of its caption. Qt's own default-button logic is off (the model's surface
+// handles Return and Escape); Qt only draws the Default button's heavier frame.
+class QtCommandButton : public QtWidgetControl<model::CommandButton> {
  public:
-  QtCommandButton(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
-                  host::Surface::Layout l, int16_t index);
-  // A hidden element `index` of this template's array, with its caption, picture and style.
-  std::unique_ptr<QtCommandButton> Clone(int16_t index) const;
-
-  std::string Caption() const override { return caption_; }
-  void SetCaption(std::string_view v) override;
-  Ref<kv::Picture> Picture() const override { return picture_; }
-  void SetPicture(Ref<kv::Picture> p) override;
-  bool Graphical() const override { return graphical_; }
-  void SetGraphical(bool v) override;
-  bool Default() const override { return default_; }
-  void SetDefault(bool v) override;
-  bool Cancel() const override { return cancel_; }
-  void SetCancel(bool v) override;
-  void Press() override;
-
-  bool UserKeyDown(int16_t keyCode, int16_t shift) override;
+  QtCommandButton(std::shared_ptr<QtContext> ctx, model::Surface& surface,
+                  model::Control& container, host::Surface::Layout l, int16_t index);
+  std::unique_ptr<model::CommandButton> Clone(int16_t index) const override;
 
  protected:
   QPalette::ColorRole BackRole() const override { return QPalette::Button; }
   std::initializer_list<QPalette::ColorRole> ForeRoles() const override;
+  void ShowCaption() override;
+  void ShowPicture() override;
+  void ShowGraphical() override { ShowFace(); }
+  void ShowDefault() override;
 
  private:
-  QtCommandButton(const QtCommandButton& t, QWidget* widget, int16_t index);
+  QtCommandButton(const QtCommandButton& t, int16_t index);
   void ShowFace();
-  void ShowDefault(bool v);
-  std::string caption_;
-  Ref<kv::Picture> picture_;
-  bool graphical_ = false;
-  bool default_ = false;
-  bool cancel_ = false;
 };
 
 }  // namespace kv::qt

@@ -63,9 +63,6 @@ class QtContext {
   };
   bool IsQuiet() const { return quietDepth_ > 0; }
 
-  // Creation order of controls (a control array's elements share their template's).
-  uint64_t NextGroup() { return ++groups_; }
-
  private:
   double twipsPerPixel_;
   QtCallCounter counter_;
@@ -74,7 +71,6 @@ class QtContext {
   bool unattended_ = false;
   int dispatchDepth_ = 0;
   int quietDepth_ = 0;
-  uint64_t groups_ = 0;
 };
 
 }  // namespace kv::qt

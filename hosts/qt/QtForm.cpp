@@ -5,14 +5,11 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "common/Error.h"
 #include "qt/SurfaceWidget.h"
 
 namespace kv::qt {
 
 namespace {
-constexpr int32_t kFormAlreadyShown = 400;
-
 class FormWidget : public SurfaceWidget<QDialog> {
  public:
   FormWidget() : SurfaceWidget<QDialog>(false) {
@@ -45,10 +42,14 @@ class FormWidget : public SurfaceWidget<QDialog> {
  private:
   QtForm* Form() { return dynamic_cast<QtForm*>(QtControl::Of(this)); }
 };
+
+QWidget* NewWidget(QWidget* /*parent*/) {
+  return new FormWidget();
+}
 }  // namespace
 
 QtForm::QtForm(std::shared_ptr<QtContext> ctx, host::Twips clientWidth, host::Twips clientHeight)
-    : QtSurface(std::move(ctx), new FormWidget(), clientWidth, clientHeight, false) {
+    : QtSurfaceControl(std::move(ctx), NewWidget, clientWidth, clientHeight) {
   Realize();
   ApplyGeometry();
 }
@@ -62,11 +63,11 @@ QSizeF QtForm::Decoration() const {
 }
 
 host::Twips QtForm::Width() const {
-  return QtSurface::Width() + Decoration().width();
+  return ClientWidth() + Decoration().width();
 }
 
 host::Twips QtForm::Height() const {
-  return QtSurface::Height() + Decoration().height();
+  return ClientHeight() + Decoration().height();
 }
 
 void QtForm::Move(host::Twips left, host::Twips top, std::optional<host::Twips> width,
@@ -74,17 +75,16 @@ void QtForm::Move(host::Twips left, host::Twips top, std::optional<host::Twips> 
   const QSizeF d = Decoration();
   const host::Twips w = width ? *width - d.width() : ClientWidth();
   const host::Twips h = height ? *height - d.height() : ClientHeight();
-  QtSurface::Move(left, top, w, h);
+  QtSurfaceControl::Move(left, top, w, h);
 }
 
-void QtForm::SetCaption(std::string_view v) {
-  if (v == caption_) return;
-  caption_ = std::string(v);
-  Apply([&](QWidget* w) { w->setWindowTitle(QString::fromStdString(caption_)); });
+void QtForm::ShowCaption() {
+  const QString title = QString::fromStdString(Caption());
+  Apply([&](QWidget* w) { w->setWindowTitle(title); });
 }
 
 void QtForm::SetClientSize(host::Twips width, host::Twips height) {
-  QtSurface::Move(Left(), Top(), width, height);
+  QtSurfaceControl::Move(Left(), Top(), width, height);
   const QSize fixed = PixelRect().size();
   Apply([&](QWidget* w) { w->setFixedSize(fixed); });
 }
@@ -100,11 +100,9 @@ void QtForm::Centre() {
   });
 }
 
-void QtForm::ShowModal() {
-  if (IsShown()) Raise(kFormAlreadyShown, "Form already displayed; can't show modally");
+void QtForm::RunModal() {
   auto ctx = Context();
   const std::weak_ptr<void> alive = AliveToken();
-  auto over = [&] { return alive.expired() || !IsShown(); };
   SetVisibleFlag(true);
   Centre();
 
@@ -118,26 +116,13 @@ void QtForm::ShowModal() {
   }
 
   UnattendedScript& script = ctx->Script();
-  const size_t record = script.BeginModal(caption_);
+  const size_t record = script.BeginModal(Caption());
   Apply([](QWidget* w) { w->show(); });
-  Activated();
-  if (over()) return;
-  if (UnattendedScript::Responder responder = script.NextResponder()) {
-    responder(*this);
-    if (over()) return;
-  }
-  Unload();
-  script.EndModalByDefault(record);
+  if (AnswerUnattended([&script] { return script.NextResponder(); }))
+    script.EndModalByDefault(record);
 }
 
-void QtForm::Activated() {
-  if (IsShown() && Listener()) Listener()->Activate();
-}
-
-void QtForm::Unload() {
-  if (!IsShown()) return;
-  ForgetFocus();
-  SetVisibleFlag(false);
+void QtForm::ShowUnloaded() {
   Apply([&](QWidget* w) {
     auto* dialog = qobject_cast<QDialog*>(w);
     if (inExec_ && dialog)
@@ -145,12 +130,6 @@ void QtForm::Unload() {
     else
       w->hide();
   });
-}
-
-void QtForm::UserClose() {
-  const std::weak_ptr<void> alive = AliveToken();
-  if (Listener()) Listener()->QueryUnload();
-  if (!alive.expired()) Unload();
 }
 
 }  // namespace kv::qt

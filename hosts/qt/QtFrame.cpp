@@ -2,9 +2,7 @@
 
 #include <QGroupBox>
 
-#include "common/Error.h"
 #include "qt/Clickable.h"
-#include "qt/QtSurface.h"
 
 namespace kv::qt {
 
@@ -25,29 +23,30 @@ class FrameWidget : public Clickable<QGroupBox> {
  private:
   bool borderless_ = false;
 };
+
+QWidget* NewWidget(QWidget* parent) {
+  return new FrameWidget(parent);
+}
 }  // namespace
 
-QtFrame::QtFrame(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+QtFrame::QtFrame(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
                  host::Surface::Layout l, int16_t index)
-    : QtControl(std::move(ctx), Kind::Frame, &surface, &container,
-                new FrameWidget(container.Widget()), l, index) {
+    : QtWidgetControl(std::move(ctx), NewWidget, surface, container, l, index) {
   Realize();
 }
 
-void QtFrame::SetCaption(std::string_view v) {
-  if (v == caption_) return;
-  caption_ = std::string(v);
-  if (borderStyle_ == 1)
-    Apply<QGroupBox>([&](QGroupBox* w) { w->setTitle(QString::fromStdString(caption_)); });
+void QtFrame::ShowCaption() {
+  if (BorderStyle() != 1) return;  // a borderless frame shows no caption
+  const QString title = QString::fromStdString(Caption());
+  Apply<QGroupBox>([&](QGroupBox* w) { w->setTitle(title); });
 }
 
-void QtFrame::SetBorderStyle(int16_t v) {
-  if (v != 0 && v != 1) Raise(errc::InvalidPropertyValue);
-  if (v == borderStyle_) return;
-  borderStyle_ = v;
+void QtFrame::ShowBorderStyle() {
+  const bool bordered = BorderStyle() == 1;
+  const QString title = bordered ? QString::fromStdString(Caption()) : QString();
   Apply<FrameWidget>([&](FrameWidget* w) {
-    w->setTitle(v == 1 ? QString::fromStdString(caption_) : QString());
-    w->SetBorderless(v == 0);
+    w->setTitle(title);
+    w->SetBorderless(!bordered);
   });
 }
 

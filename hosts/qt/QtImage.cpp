@@ -1,23 +1,23 @@
 #include "qt/QtImage.h"
 
 #include "qt/PictureWidget.h"
-#include "qt/QtPictures.h"
-#include "qt/QtSurface.h"
 
 namespace kv::qt {
 
-QtImage::QtImage(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+namespace {
+QWidget* NewWidget(QWidget* parent) {
+  return new PictureWidget(parent);
+}
+}  // namespace
+
+QtImage::QtImage(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
                  host::Surface::Layout l, int16_t index)
-    : QtControl(std::move(ctx), Kind::Image, &surface, &container,
-                new PictureWidget(container.Widget()), l, index) {
+    : QtWidgetControl(std::move(ctx), NewWidget, surface, container, l, index) {
   Realize();
 }
 
-void QtImage::SetPicture(Ref<kv::Picture> p) {
-  if (p == picture_) return;
-  picture_ = std::move(p);
-  QImage image;
-  if (picture_ && !picture_->Images().empty()) image = ToQImage(picture_->Images().front());
+void QtImage::ShowPicture() {
+  QImage image = PictureWidget::ImageOf(Picture());
   Apply<PictureWidget>([&](PictureWidget* w) { w->SetImage(std::move(image)); });
 }
 

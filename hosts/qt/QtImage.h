@@ -2,22 +2,19 @@
 
 #include <memory>
 
-#include "qt/QtControl.h"
+#include "model/Image.h"
+#include "qt/QtWidgetControl.h"
 
 namespace kv::qt {
 
-// An image control: shows its picture's largest image at the top left, holds nothing,
-// takes no focus.
-class QtImage : public QtControl, public host::Image {
+// An image control: shows its picture's largest image at the top left.
+class QtImage : public QtWidgetControl<model::Image> {
  public:
-  QtImage(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+  QtImage(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
           host::Surface::Layout l, int16_t index);
 
-  Ref<kv::Picture> Picture() const override { return picture_; }
-  void SetPicture(Ref<kv::Picture> p) override;
-
- private:
-  Ref<kv::Picture> picture_;
+ protected:
+  void ShowPicture() override;
 };
 
 }  // namespace kv::qt

@@ -2,10 +2,7 @@
 
 #include <QLabel>
 
-#include "common/host/Platform.h"
 #include "qt/Clickable.h"
-#include "qt/Cursors.h"
-#include "qt/QtSurface.h"
 
 namespace kv::qt {
 
@@ -31,38 +28,25 @@ QString Shown(std::string_view caption) {
   }
   return s;
 }
+
+QWidget* NewWidget(QWidget* parent) {
+  auto* w = new Clickable<QLabel>(parent);
+  w->setTextFormat(Qt::PlainText);
+  w->setWordWrap(true);
+  w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return w;
+}
 }  // namespace
 
-QtLabel::QtLabel(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+QtLabel::QtLabel(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
                  host::Surface::Layout l, int16_t index)
-    : QtControl(std::move(ctx), Kind::Label, &surface, &container,
-                new Clickable<QLabel>(container.Widget()), l, index) {
-  Apply<QLabel>([](QLabel* w) {
-    w->setTextFormat(Qt::PlainText);
-    w->setWordWrap(true);
-    w->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  });
+    : QtWidgetControl(std::move(ctx), NewWidget, surface, container, l, index) {
   Realize();
 }
 
-void QtLabel::SetCaption(std::string_view v) {
-  if (v == caption_) return;
-  caption_ = std::string(v);
-  Apply<QLabel>([&](QLabel* w) { w->setText(Shown(caption_)); });
-}
-
-void QtLabel::SetMousePointer(int16_t v) {
-  CheckMousePointer(v);
-  if (v == mousePointer_) return;
-  mousePointer_ = v;
-  Qt::CursorShape shape = Qt::ArrowCursor;
-  CursorShapeOf(v, shape);
-  Apply([&](QWidget* w) {
-    if (v == host::pointer::Default)
-      w->unsetCursor();
-    else
-      w->setCursor(shape);
-  });
+void QtLabel::ShowCaption() {
+  const QString text = Shown(Caption());
+  Apply<QLabel>([&](QLabel* w) { w->setText(text); });
 }
 
 }  // namespace kv::qt

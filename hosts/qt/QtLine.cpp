@@ -3,11 +3,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include <algorithm>
-#include <cmath>
-
 #include "qt/QtColors.h"
-#include "qt/QtSurface.h"
 
 namespace kv::qt {
 
@@ -35,33 +31,16 @@ class LineWidget : public QWidget {
   QPoint from_, to_;
   QColor color_;
 };
+
+QWidget* NewWidget(QWidget* parent) {
+  return new LineWidget(parent);
+}
 }  // namespace
 
-QtLine::QtLine(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+QtLine::QtLine(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
                host::Surface::Layout l, int16_t index)
-    : QtControl(std::move(ctx), Kind::Line, &surface, &container,
-                new LineWidget(container.Widget()), l, index),
-      x1_(l.left),
-      y1_(l.top),
-      x2_(l.left + l.width),
-      y2_(l.top + l.height) {
+    : QtWidgetControl(std::move(ctx), NewWidget, surface, container, l, index) {
   Realize();
-  ShowPoints();
-}
-
-void QtLine::SetPoints(host::Twips x1, host::Twips y1, host::Twips x2, host::Twips y2) {
-  if (x1 == x1_ && y1 == y1_ && x2 == x2_ && y2 == y2_) return;
-  x1_ = x1;
-  y1_ = y1;
-  x2_ = x2;
-  y2_ = y2;
-  Place(std::min(x1, x2), std::min(y1, y2), std::abs(x2 - x1), std::abs(y2 - y1));
-  ShowPoints();
-}
-
-void QtLine::SetBorderColor(OleColor c) {
-  if (c == borderColor_) return;
-  borderColor_ = c;
   ShowPoints();
 }
 
@@ -73,9 +52,9 @@ QRect QtLine::PixelRect() const {
 void QtLine::ShowPoints() {
   const auto& c = *Context();
   const QPoint origin = QtControl::PixelRect().topLeft();
-  const QPoint from = QPoint(c.ToPixels(x1_), c.ToPixels(y1_)) - origin;
-  const QPoint to = QPoint(c.ToPixels(x2_), c.ToPixels(y2_)) - origin;
-  const QColor color = ToQColor(borderColor_);
+  const QPoint from = QPoint(c.ToPixels(X1()), c.ToPixels(Y1())) - origin;
+  const QPoint to = QPoint(c.ToPixels(X2()), c.ToPixels(Y2())) - origin;
+  const QColor color = ToQColor(BorderColor());
   Apply<LineWidget>([&](LineWidget* w) { w->Set(from, to, color); });
 }
 

@@ -1,44 +1,28 @@
 #pragma once
 
+#include <initializer_list>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "qt/QtControl.h"
+#include "model/ListBox.h"
+#include "qt/QtWidgetControl.h"
 
 namespace kv::qt {
 
-// A single-selection, unsorted list box on a QListWidget. A position that holds no entry
-// raises error 5 (ListIndex accepts -1 for none). Removing the selected entry leaves none
-// selected and removing one above it keeps the same entry selected, both without Click;
-// Clear selects none. The user selects with a click on an entry or the Up and Down keys;
-// a changed selection raises Click.
-class QtListBox : public QtControl, public host::ListBox {
+// A single-selection, unsorted list box on a QListWidget. The user's choice of a row
+// selects the model's entry.
+class QtListBox : public QtWidgetControl<model::ListBox> {
  public:
-  QtListBox(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+  QtListBox(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
             host::Surface::Layout l, int16_t index);
-
-  void AddItem(std::string_view text) override;  // 6 beyond 32,767 entries
-  void RemoveItem(int16_t i) override;           // 5
-  void Clear() override;
-  std::string List(int16_t i) const override;               // 5
-  void SetList(int16_t i, std::string_view text) override;  // 5
-  int16_t ListCount() const override;
-  int16_t ListIndex() const override { return listIndex_; }
-  void SetListIndex(int16_t i) override;  // 5 outside -1…ListCount-1
-  int16_t SelCount() const override { return listIndex_ >= 0 ? 1 : 0; }
-
-  bool UserKeyDown(int16_t keyCode, int16_t shift) override;
 
  protected:
   QPalette::ColorRole BackRole() const override { return QPalette::Base; }
   std::initializer_list<QPalette::ColorRole> ForeRoles() const override;
-
- private:
-  size_t At(int16_t i) const;
-  void ShowSelection();
-  std::vector<std::string> entries_;
-  int16_t listIndex_ = -1;
+  void ShowAdded(int16_t i) override;
+  void ShowRemoved(int16_t i) override;
+  void ShowEntry(int16_t i) override;
+  void ShowCleared() override;
+  void ShowSelection() override;
 };
 
 }  // namespace kv::qt

@@ -2,27 +2,21 @@
 
 #include <memory>
 
-#include "qt/QtControl.h"
+#include "model/PictureBox.h"
+#include "qt/QtWidgetControl.h"
 
 namespace kv::qt {
 
-// A borderless picture box: it holds controls, takes the focus and shows its picture's
-// largest image at the top left. With AutoSize on and a picture set it takes the size
-// of that image in twips.
-class QtPictureBox : public QtControl, public host::PictureBox {
+// A borderless picture box: shows its picture's largest image at the top left; AutoSize
+// measures the picture in the screen's pixels.
+class QtPictureBox : public QtWidgetControl<model::PictureBox> {
  public:
-  QtPictureBox(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+  QtPictureBox(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
                host::Surface::Layout l, int16_t index);
 
-  Ref<kv::Picture> Picture() const override { return picture_; }
-  void SetPicture(Ref<kv::Picture> p) override;
-  bool AutoSize() const override { return autoSize_; }
-  void SetAutoSize(bool v) override;
-
- private:
-  void FitPicture();
-  Ref<kv::Picture> picture_;
-  bool autoSize_ = false;
+ protected:
+  void ShowPicture() override;
+  double PictureTwipsPerPixel() const override { return Context()->TwipsPerPixel(); }
 };
 
 }  // namespace kv::qt

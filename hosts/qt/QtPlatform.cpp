@@ -183,7 +183,7 @@ std::unique_ptr<host::PropertyPageSurface> QtPlatform::CreatePropertyPage(host::
 }
 
 void QtPlatform::SetMousePointer(int16_t v) {
-  QtControl::CheckMousePointer(v);
+  model::Control::CheckMousePointer(v);
   if (v == mousePointer_) return;
   Qt::CursorShape shape = Qt::ArrowCursor;
   CursorShapeOf(v, shape);

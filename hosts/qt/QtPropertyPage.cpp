@@ -6,17 +6,22 @@
 
 namespace kv::qt {
 
+namespace {
+QWidget* NewWidget(QWidget* /*parent*/) {
+  return new SurfaceWidget<QWidget>(false);
+}
+}  // namespace
+
 QtPropertyPage::QtPropertyPage(std::shared_ptr<QtContext> ctx, host::Twips width,
                                host::Twips height)
-    : QtSurface(std::move(ctx), new SurfaceWidget<QWidget>(false), width, height, true) {
+    : QtSurfaceControl(std::move(ctx), NewWidget, width, height) {
   Realize();
   ApplyGeometry();
 }
 
-void QtPropertyPage::SetCaption(std::string_view v) {
-  if (v == caption_) return;
-  caption_ = std::string(v);
-  Apply([&](QWidget* w) { w->setWindowTitle(QString::fromStdString(caption_)); });
+void QtPropertyPage::ShowCaption() {
+  const QString title = QString::fromStdString(Caption());
+  Apply([&](QWidget* w) { w->setWindowTitle(title); });
 }
 
 }  // namespace kv::qt

@@ -1,23 +1,21 @@
 #pragma once
 
 #include <memory>
-#include <string>
 
-#include "qt/QtSurface.h"
+#include "model/PropertyPage.h"
+#include "qt/QtSurfaceControl.h"
 
 namespace kv::qt {
 
 // The surface of a property page: a window of its own until a property frame puts it
-// somewhere; visible and enabled from the start.
-class QtPropertyPage : public QtSurface, public host::PropertyPageSurface {
+// somewhere; its caption is the window's title.
+class QtPropertyPage : public QtSurfaceControl<model::PropertyPage> {
  public:
+  // Error 380 for a negative size.
   QtPropertyPage(std::shared_ptr<QtContext> ctx, host::Twips width, host::Twips height);
 
-  std::string Caption() const override { return caption_; }
-  void SetCaption(std::string_view v) override;
-
- private:
-  std::string caption_;
+ protected:
+  void ShowCaption() override;
 };
 
 }  // namespace kv::qt

@@ -2,45 +2,24 @@
 
 #include <memory>
 
-#include "qt/QtControl.h"
+#include "model/ScrollBar.h"
+#include "qt/QtWidgetControl.h"
 
 namespace kv::qt {
 
-// A vertical scroll bar on a QScrollBar: Min 0, Max 32,767, Value 0, SmallChange and
-// LargeChange 1 at creation. Min may exceed Max (a reversed bar); Value stays between
-// them. Change comes after every change of Value: an assignment, the user (the thumb,
-// the arrows and the track of the bar, or Up/Down by SmallChange and Page Up/Page Down by
-// LargeChange when focused), or a new Min or Max that brings Value into range.
-class QtScrollBar : public QtControl, public host::ScrollBar {
+// A vertical scroll bar on a QScrollBar. A reversed bar (Min above Max) is drawn upside
+// down, so that Min stays at the top. The user's moves of the bar (the thumb, the arrows,
+// the track) scroll the model's bar.
+class QtScrollBar : public QtWidgetControl<model::ScrollBar> {
  public:
-  QtScrollBar(std::shared_ptr<QtContext> ctx, QtSurface& surface, QtControl& container,
+  QtScrollBar(std::shared_ptr<QtContext> ctx, model::Surface& surface, model::Control& container,
               host::Surface::Layout l, int16_t index);
 
-  int16_t Min() const override { return min_; }
-  void SetMin(int16_t v) override;
-  int16_t Max() const override { return max_; }
-  void SetMax(int16_t v) override;
-  int16_t Value() const override { return value_; }
-  void SetValue(int16_t v) override;  // 380 outside Min…Max
-  int16_t SmallChange() const override { return smallChange_; }
-  void SetSmallChange(int16_t v) override;  // 380 below 1
-  int16_t LargeChange() const override { return largeChange_; }
-  void SetLargeChange(int16_t v) override;  // 380 below 1
-
-  // The user moves the thumb towards `v`; it stops at the ends.
-  void UserScroll(int v);
-  bool UserKeyDown(int16_t keyCode, int16_t shift) override;
-
- private:
-  int Low() const { return min_ < max_ ? min_ : max_; }
-  int High() const { return min_ < max_ ? max_ : min_; }
-  void ShowRange();
-  void ShowValue();
-  int16_t min_ = 0;
-  int16_t max_ = 32767;
-  int16_t value_ = 0;
-  int16_t smallChange_ = 1;
-  int16_t largeChange_ = 1;
+ protected:
+  void ShowRange() override;
+  void ShowValue() override;
+  void ShowSmallChange() override;
+  void ShowLargeChange() override;
 };
 
 }  // namespace kv::qt

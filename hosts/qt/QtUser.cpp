@@ -59,11 +59,8 @@ void QtUser::ClickListEntry(host::ListBox& list, int16_t i) {
 void QtUser::ScrollTo(host::ScrollBar& bar, int value) {
   QtControl& q = Of(bar);
   auto* w = qobject_cast<QScrollBar*>(q.Widget());
-  if (!w || !q.Usable()) return;
   // The press on the thumb: the focus comes first, as with any press.
-  const std::weak_ptr<void> alive = q.AliveToken();
-  q.Surface()->MoveFocus(&q);
-  if (alive.expired() || !q.Usable()) return;
+  if (!w || !q.Model().UserPress()) return;
   QPointer<QScrollBar> guard(w);
   w->setSliderDown(true);
   if (guard) w->setSliderPosition(value);
@@ -89,12 +86,12 @@ void QtUser::PressKey(host::Surface& s, int16_t keyCode, int16_t shift, int16_t 
 void QtUser::Resize(host::Surface& s, host::Twips width, host::Twips height) {
   auto* surface = dynamic_cast<QtSurface*>(&Of(s));
   if (!surface) Raise(errc::InvalidProcedureCall);
-  surface->Resize(width, height);
+  surface->SurfaceModel().Resize(width, height);
 }
 
 void QtUser::Show(host::Surface& s) {
   QtControl& q = Of(s);
-  q.SetVisible(true);  // a user control is visible from the start: its window opens below
+  q.Model().SetVisible(true);  // a user control is visible from the start: its window opens below
   if (QWidget* w = q.Widget(); w && !w->isVisible()) w->show();
 }
 

@@ -24,7 +24,7 @@ class SurfaceWidget : public Clickable<Base> {
     if (auto* s = dynamic_cast<QtSurface*>(QtControl::Of(this))) {
       const std::shared_ptr<QtContext> ctx = s->Context();
       QtContext::Dispatch dispatch(*ctx);
-      s->RaiseShow();
+      s->SurfaceModel().ShowSurface();
     }
   }
   void resizeEvent(QResizeEvent* e) override {

@@ -7,12 +7,8 @@
 
 namespace kv::sim {
 
-namespace {
-constexpr int32_t kFormAlreadyShown = 400;
-}
-
 SimForm::SimForm(SimPlatform& platform, host::Twips clientWidth, host::Twips clientHeight)
-    : SimSurface(clientWidth + 2 * kBorder, clientHeight + 2 * kBorder + kTitleBar, false),
+    : SimTopLevel(clientWidth + 2 * kBorder, clientHeight + 2 * kBorder + kTitleBar),
       platform_(platform) {
   if (clientWidth < 0 || clientHeight < 0) Raise(errc::InvalidPropertyValue);
 }
@@ -30,20 +26,8 @@ void SimForm::SetClientSize(host::Twips width, host::Twips height) {
   Move(Left(), Top(), width + 2 * kBorder, height + 2 * kBorder + kTitleBar);
 }
 
-void SimForm::ShowModal() {
-  if (IsShown()) Raise(kFormAlreadyShown, "Form already displayed; can't show modally");
+void SimForm::RunModal() {
   platform_.RunModal(*this);
-}
-
-void SimForm::Unload() {
-  ForgetFocus();
-  SetVisible(false);
-}
-
-void SimForm::UserClose() {
-  const std::weak_ptr<void> alive = AliveToken();
-  if (Listener()) Listener()->QueryUnload();
-  if (!alive.expired()) Unload();
 }
 
 }  // namespace kv::sim

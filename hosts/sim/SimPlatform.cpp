@@ -1,6 +1,7 @@
 #include "sim/SimPlatform.h"
 
 #include "common/Error.h"
+#include "model/Control.h"
 #include "sim/SimForm.h"
 #include "sim/SimPropertyPage.h"
 #include "sim/SimUserControl.h"
@@ -36,7 +37,7 @@ std::unique_ptr<host::PropertyPageSurface> SimPlatform::CreatePropertyPage(host:
 }
 
 void SimPlatform::SetMousePointer(int16_t v) {
-  SimControl::CheckMousePointer(v);
+  model::Control::CheckMousePointer(v);
   mousePointer_ = v;
 }
 
@@ -68,20 +69,14 @@ std::vector<std::string> SimPlatform::ModalCaptions() const {
 void SimPlatform::RunModal(SimForm& form) {
   const size_t record = modal_.size();
   modal_.push_back({form.Caption(), false});
-  const std::weak_ptr<void> alive = form.AliveToken();
-  auto over = [&] { return alive.expired() || !form.IsShown(); };
-
   form.SetVisible(true);
-  if (form.Listener()) form.Listener()->Activate();
-  if (over()) return;
-  if (!responders_.empty()) {
+  const bool byDefault = form.AnswerUnattended([this]() -> model::Form::Responder {
+    if (responders_.empty()) return nullptr;
     auto responder = std::move(responders_.front());
     responders_.pop_front();
-    responder(form);
-    if (over()) return;
-  }
-  form.Unload();
-  modal_[record].closedByDefault = true;
+    return responder;
+  });
+  if (byDefault) modal_[record].closedByDefault = true;
 }
 
 }  // namespace kv::sim

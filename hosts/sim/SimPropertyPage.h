@@ -1,19 +1,14 @@
 #pragma once
 
-#include "sim/SimSurface.h"
+#include "model/PropertyPage.h"
+#include "sim/SimTopLevel.h"
 
 namespace kv::sim {
 
 // The simulated surface of a property page; visible and enabled from the start.
-class SimPropertyPage : public SimSurface, public host::PropertyPageSurface {
+class SimPropertyPage : public SimTopLevel<model::PropertyPage> {
  public:
-  SimPropertyPage(host::Twips width, host::Twips height) : SimSurface(width, height, true) {}
-
-  std::string Caption() const override { return caption_; }
-  void SetCaption(std::string_view v) override { caption_ = std::string(v); }
-
- private:
-  std::string caption_;
+  SimPropertyPage(host::Twips width, host::Twips height) : SimTopLevel(width, height) {}
 };
 
 }  // namespace kv::sim

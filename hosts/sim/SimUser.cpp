@@ -1,41 +1,47 @@
 #include "sim/SimUser.h"
 
 #include "common/Error.h"
+#include "model/ListBox.h"
+#include "model/ScrollBar.h"
 #include "sim/SimForm.h"
-#include "sim/SimListBox.h"
-#include "sim/SimScrollBar.h"
+#include "sim/SimPropertyPage.h"
 #include "sim/SimSurface.h"
+#include "sim/SimUserControl.h"
 
 namespace kv::sim {
 
+namespace {
+// Another platform's controls are model controls too: a control is the simulation's when
+// its surface is one of the simulation's surfaces (an orphan, whose surface is gone, is
+// out of every user's reach anyway).
+bool Simulated(const model::Control& c) {
+  const model::Surface* s = c.Surface();
+  return !s || dynamic_cast<const SimUserControl*>(s) || dynamic_cast<const SimForm*>(s) ||
+         dynamic_cast<const SimPropertyPage*>(s);
+}
+}  // namespace
+
 SimControl& SimUser::Of(host::Control& c) {
   auto* s = dynamic_cast<SimControl*>(&c);
-  if (!s) Raise(errc::InvalidProcedureCall, "Not a control of the simulated platform");
+  if (!s || !Simulated(*s))
+    Raise(errc::InvalidProcedureCall, "Not a control of the simulated platform");
   return *s;
-}
-
-bool SimUser::Focus(SimControl& c) {
-  if (!c.Usable()) return false;
-  if (!c.TakesFocus() || c.GetKind() == SimControl::Kind::Surface) return true;
-  const std::weak_ptr<void> alive = c.AliveToken();
-  c.Surface()->MoveFocus(&c);
-  return !alive.expired() && c.Usable();
 }
 
 void SimUser::Click(host::Control& c) {
   SimControl& s = Of(c);
-  if (Focus(s)) s.UserClick();
+  if (s.UserPress()) s.UserClick();
 }
 
 void SimUser::ClickListEntry(host::ListBox& list, int16_t i) {
-  auto& s = dynamic_cast<SimListBox&>(Of(list));
+  auto& s = dynamic_cast<model::ListBox&>(Of(list));
   if (i < 0 || i >= s.ListCount()) Raise(errc::InvalidProcedureCall);
-  if (Focus(s)) s.SetListIndex(i);
+  if (s.UserPress()) s.SetListIndex(i);
 }
 
 void SimUser::ScrollTo(host::ScrollBar& bar, int value) {
-  auto& s = dynamic_cast<SimScrollBar&>(Of(bar));
-  if (Focus(s)) s.UserScroll(value);
+  auto& s = dynamic_cast<model::ScrollBar&>(Of(bar));
+  if (s.UserPress()) s.UserScroll(value);
 }
 
 void SimUser::PressKey(host::Surface& s, int16_t keyCode, int16_t shift, int16_t keyAscii) {

@@ -29,11 +29,8 @@ class SimUser {
   // The window's close button: QueryUnload, then the form unloads.
   static void Close(host::FormWindow& f);
 
+  // The simulated control behind a seam control; error 5 for another platform's.
   static SimControl& Of(host::Control& c);
-
- private:
-  // Moves the focus to `c` when it takes it; false when `c` is gone or unusable after that.
-  static bool Focus(SimControl& c);
 };
 
 }  // namespace kv::sim

@@ -1,47 +1,56 @@
-#include "sim/SimScrollBar.h"
+#include "model/ScrollBar.h"
 
 #include <algorithm>
 
 #include "common/Error.h"
 
-namespace kv::sim {
+namespace kv::model {
 
-void SimScrollBar::SetMin(int16_t v) {
+ScrollBar::ScrollBar(model::Surface& surface, Control& container, host::Surface::Layout l,
+                     int16_t index)
+    : Control(Kind::ScrollBar, &surface, &container, l, index) {}
+
+void ScrollBar::SetMin(int16_t v) {
+  if (v == min_) return;
   min_ = v;
-  Clamp();
+  ShowRange();
+  UserScroll(value_);  // back into range, with Change when it moved
 }
 
-void SimScrollBar::SetMax(int16_t v) {
+void ScrollBar::SetMax(int16_t v) {
+  if (v == max_) return;
   max_ = v;
-  Clamp();
-}
-
-void SimScrollBar::Clamp() {
+  ShowRange();
   UserScroll(value_);
 }
 
-void SimScrollBar::SetValue(int16_t v) {
+void ScrollBar::SetValue(int16_t v) {
   if (v < Low() || v > High()) Raise(errc::InvalidPropertyValue);
   if (v == value_) return;
   value_ = v;
+  ShowValue();
   RaiseChange();
 }
 
-void SimScrollBar::SetSmallChange(int16_t v) {
+void ScrollBar::SetSmallChange(int16_t v) {
   if (v < 1) Raise(errc::InvalidPropertyValue);
+  if (v == smallChange_) return;
   smallChange_ = v;
+  ShowSmallChange();
 }
 
-void SimScrollBar::SetLargeChange(int16_t v) {
+void ScrollBar::SetLargeChange(int16_t v) {
   if (v < 1) Raise(errc::InvalidPropertyValue);
+  if (v == largeChange_) return;
   largeChange_ = v;
+  ShowLargeChange();
 }
 
-void SimScrollBar::UserScroll(int v) {
+void ScrollBar::UserScroll(int v) {
   SetValue(static_cast<int16_t>(std::clamp(v, Low(), High())));
 }
 
-bool SimScrollBar::UserKeyDown(int16_t keyCode, int16_t /*shift*/) {
+bool ScrollBar::UserKeyDown(int16_t keyCode, int16_t /*shift*/) {
   // Towards Max is down the bar, whichever of Min and Max is the larger.
   const int down = max_ >= min_ ? 1 : -1;
   switch (keyCode) {
@@ -62,4 +71,4 @@ bool SimScrollBar::UserKeyDown(int16_t keyCode, int16_t /*shift*/) {
   }
 }
 
-}  // namespace kv::sim
+}  // namespace kv::model

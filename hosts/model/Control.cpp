@@ -1,12 +1,12 @@
-#include "sim/SimControl.h"
+#include "model/Control.h"
 
 #include <atomic>
 
 #include "common/Error.h"
 #include "common/host/Platform.h"
-#include "sim/SimSurface.h"
+#include "model/Surface.h"
 
-namespace kv::sim {
+namespace kv::model {
 
 namespace {
 std::atomic<uint64_t> nextGroup{1};
@@ -16,8 +16,8 @@ void CheckSize(host::Twips width, host::Twips height) {
 }
 }  // namespace
 
-SimControl::SimControl(Kind kind, SimSurface* surface, SimControl* container,
-                       host::Surface::Layout l, int16_t index)
+Control::Control(Kind kind, model::Surface* surface, Control* container, host::Surface::Layout l,
+                 int16_t index)
     : kind_(kind),
       surface_(surface),
       container_(container),
@@ -33,7 +33,7 @@ SimControl::SimControl(Kind kind, SimSurface* surface, SimControl* container,
   if (surface_) surface_->Register(this);
 }
 
-SimControl::SimControl(const SimControl& t, int16_t index)
+Control::Control(const Control& t, int16_t index)
     : kind_(t.kind_),
       surface_(t.surface_),
       container_(t.container_),
@@ -49,19 +49,22 @@ SimControl::SimControl(const SimControl& t, int16_t index)
       backColor_(t.backColor_),
       foreColor_(t.foreColor_),
       font_(t.font_) {
-  if (!surface_) Raise(errc::ObjectNotSet);
+  if (!surface_ || !container_ || !container_->HasWindow()) Raise(errc::ObjectNotSet);
+  life_->events = t.life_->events;
+  if (font_) font_->AddListener(this);
   surface_->Register(this);
 }
 
-SimControl::~SimControl() {
+Control::~Control() {
   // A handler still running for this control (it unloaded its own sender) skips the
   // listeners it has not reached yet.
   life_->events = EventSource<host::ControlListener>{};
-  if (surface_ && surface_ != this) surface_->Unregister(this);
+  if (font_) font_->RemoveListener(this);
+  if (surface_ && kind_ != Kind::Surface) surface_->Unregister(this);
 }
 
-void SimControl::Move(host::Twips left, host::Twips top, std::optional<host::Twips> width,
-                      std::optional<host::Twips> height) {
+void Control::Move(host::Twips left, host::Twips top, std::optional<host::Twips> width,
+                   std::optional<host::Twips> height) {
   RequireProperty(kind_ != Kind::Line);
   const host::Twips w = width.value_or(width_);
   const host::Twips h = height.value_or(height_);
@@ -69,98 +72,121 @@ void SimControl::Move(host::Twips left, host::Twips top, std::optional<host::Twi
   Place(left, top, w, h);
 }
 
-void SimControl::Place(host::Twips left, host::Twips top, host::Twips width, host::Twips height) {
+void Control::Place(host::Twips left, host::Twips top, host::Twips width, host::Twips height) {
   left_ = left;
   top_ = top;
   width_ = width;
   height_ = height;
+  ShowGeometry();
 }
 
-void SimControl::SetVisible(bool v) {
-  visible_ = v;
+void Control::SetVisible(bool v) {
+  if (v != visible_) {
+    visible_ = v;
+    ShowVisible();
+  }
   ReviewFocus();
 }
 
-bool SimControl::Enabled() const {
+bool Control::Enabled() const {
   RequireProperty(kind_ != Kind::Line);
   return enabled_;
 }
 
-void SimControl::SetEnabled(bool v) {
+void Control::SetEnabled(bool v) {
   RequireProperty(kind_ != Kind::Line);
-  enabled_ = v;
+  if (v != enabled_) {
+    enabled_ = v;
+    ShowEnabled();
+  }
   ReviewFocus();
 }
 
-void SimControl::SetFocus() {
+void Control::SetFocus() {
   RequireProperty(TakesFocus());
   if (!Usable()) Raise(errc::InvalidProcedureCall);
   surface_->MoveFocus(this);
 }
 
-std::string SimControl::ToolTipText() const {
+std::string Control::ToolTipText() const {
   RequireProperty(kind_ != Kind::Line);
   return toolTip_;
 }
 
-void SimControl::SetToolTipText(std::string_view v) {
+void Control::SetToolTipText(std::string_view v) {
   RequireProperty(kind_ != Kind::Line);
+  if (v == toolTip_) return;
   toolTip_ = std::string(v);
+  ShowToolTip();
 }
 
-OleColor SimControl::BackColor() const {
+OleColor Control::BackColor() const {
   RequireProperty(HasColours());
   return backColor_;
 }
 
-void SimControl::SetBackColor(OleColor v) {
+void Control::SetBackColor(OleColor v) {
   RequireProperty(HasColours());
+  if (v == backColor_) return;
   backColor_ = v;
+  ShowBackColor();
 }
 
-OleColor SimControl::ForeColor() const {
+OleColor Control::ForeColor() const {
   RequireProperty(HasColours());
   return foreColor_;
 }
 
-void SimControl::SetForeColor(OleColor v) {
+void Control::SetForeColor(OleColor v) {
   RequireProperty(HasColours());
+  if (v == foreColor_) return;
   foreColor_ = v;
+  ShowForeColor();
 }
 
-Ref<kv::Font> SimControl::Font() const {
+Ref<kv::Font> Control::Font() const {
   RequireProperty(HasFont());
   return font_;
 }
 
-void SimControl::SetFont(Ref<kv::Font> f) {
+void Control::SetFont(Ref<kv::Font> f) {
   RequireProperty(HasFont());
   if (!f) Raise(errc::ObjectNotSet);
+  if (f == font_) return;
+  if (font_) font_->RemoveListener(this);
   font_ = std::move(f);
+  font_->AddListener(this);
+  ShowFont();
 }
 
-host::Control& SimControl::Container() const {
+void Control::FontChanged(kv::Font& /*font*/) {
+  ShowFont();
+}
+
+host::Control& Control::Container() const {
   RequireProperty(kind_ != Kind::Surface);
   if (!container_) Raise(errc::ObjectNotSet);
   return *container_;
 }
 
-void SimControl::SetContainer(host::Control& c) {
+void Control::SetContainer(host::Control& c) {
   RequireProperty(kind_ != Kind::Surface);
-  auto* holder = dynamic_cast<SimControl*>(&c);
+  auto* holder = dynamic_cast<Control*>(&c);
   if (!holder || !surface_ || holder->surface_ != surface_ || !holder->CanHoldControls() ||
       holder == this || holder->Inside(*this))
     Raise(errc::InvalidProcedureCall);
+  if (holder == container_) return;
   container_ = holder;  // Left and Top stay, now measured in the new container
+  ShowContainer();
   ContainerChanged();
   ReviewFocus();
 }
 
-bool SimControl::CanHoldControls() const {
+bool Control::CanHoldControls() const {
   return kind_ == Kind::Frame || kind_ == Kind::PictureBox || kind_ == Kind::Surface;
 }
 
-bool SimControl::TakesFocus() const {
+bool Control::TakesFocus() const {
   switch (kind_) {
     case Kind::CheckBox:
     case Kind::OptionButton:
@@ -175,55 +201,60 @@ bool SimControl::TakesFocus() const {
   }
 }
 
-bool SimControl::Usable() const {
+bool Control::HasColours() const {
+  return kind_ != Kind::Line && kind_ != Kind::Image && kind_ != Kind::ScrollBar;
+}
+
+bool Control::Usable() const {
   if (!surface_) return false;
-  const SimControl* p = this;
+  const Control* p = this;
   for (; p->container_; p = p->container_)
     if (!p->visible_ || !p->enabled_) return false;
   // The chain must end at a live surface, which must be shown and enabled too.
   return p->kind_ == Kind::Surface && surface_ == p && p->visible_ && p->enabled_;
 }
 
-bool SimControl::Inside(const SimControl& holder) const {
-  for (const SimControl* p = container_; p; p = p->container_)
+bool Control::Inside(const Control& holder) const {
+  for (const Control* p = container_; p; p = p->container_)
     if (p == &holder) return true;
   return false;
 }
 
-void SimControl::UserClick() {
+bool Control::UserPress() {
+  if (!Usable()) return false;
+  if (!TakesFocus() || kind_ == Kind::Surface) return true;
+  const std::weak_ptr<void> alive = AliveToken();
+  surface_->MoveFocus(this);
+  // A focus handler that disabled, hid or ended the control takes the press with it.
+  return !alive.expired() && Usable();
+}
+
+void Control::UserClick() {
   if (kind_ == Kind::Line || kind_ == Kind::ScrollBar) return;
   RaiseClick();
 }
 
-void SimControl::Notify(void (host::ControlListener::*handler)(host::Control&)) {
+void Control::Notify(void (host::ControlListener::*handler)(host::Control&)) {
   const std::shared_ptr<Life> keep = life_;
   keep->events.Raise(handler, static_cast<host::Control&>(*this));
 }
 
-void SimControl::ReviewFocus() {
+void Control::ReviewFocus() {
   if (!surface_) return;
-  SimControl* focused = surface_->Focused();
+  Control* focused = surface_->Focused();
   if (focused && !focused->Usable()) {
     surface_->ForgetFocus();
     focused->RaiseLostFocus();
   }
 }
 
-void SimControl::CheckMousePointer(int16_t v) {
+void Control::CheckMousePointer(int16_t v) {
   if ((v < host::pointer::Default || v > host::pointer::SizeAll) && v != host::pointer::Custom)
     Raise(errc::InvalidPropertyValue);
 }
 
-void SimControl::RequireProperty(bool has) const {
+void Control::RequireProperty(bool has) {
   if (!has) Raise(errc::NotSupported);
 }
 
-bool SimControl::HasColours() const {
-  return kind_ != Kind::Line && kind_ != Kind::Image && kind_ != Kind::ScrollBar;
-}
-
-bool SimControl::HasFont() const {
-  return HasColours();
-}
-
-}  // namespace kv::sim
+}  // namespace kv::model

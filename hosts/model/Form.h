@@ -1,0 +1,54 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "model/Surface.h"
+
+namespace kv::model {
+
+// A top-level dialog window, hidden until shown modally and visible exactly while shown.
+// The platform runs the modal show (RunModal) and sizes the window around its client
+// area; the rest is here: the user's close (QueryUnload, then Unload), Escape on a form
+// without a Cancel button closing it, Activate only while shown, and the course of a
+// modal show that nobody waits for (AnswerUnattended).
+class Form : public model::Surface, public host::FormWindow {
+ public:
+  // What acts on a modal form as a person would, in a run without one.
+  using Responder = std::function<void(host::FormWindow&)>;
+
+  std::string Caption() const override { return caption_; }
+  void SetCaption(std::string_view v) override;
+  // Error 400 when the form is already shown.
+  void ShowModal() override;
+  // Hides the form and forgets the focus, ending a modal show. Harmless when not shown.
+  void Unload() override;
+  bool IsShown() const override { return Visible(); }
+
+  // The user closes the window (its close button): QueryUnload, then Unload.
+  void UserClose();
+  // The window became the active one: Activate, when shown.
+  void Activated();
+  // A modal show that nobody waits for, of a form the platform has just shown: it hears
+  // Activate; if it is still shown then, the responder `next` hands out (none: nobody)
+  // acts on it; if it is still shown after that, it is unloaded. Returns true in that last
+  // case, when the form was closed by default.
+  bool AnswerUnattended(const std::function<Responder()>& next);
+
+ protected:
+  // A hidden form of the given outer size. Error 380 for a negative size.
+  Form(host::Twips width, host::Twips height);
+  void EscapeNotTaken() override { UserClose(); }
+
+  // --- the platform's hooks ---
+  // Shows the form modally and returns when it has been unloaded (or ended).
+  virtual void RunModal() = 0;
+  virtual void ShowCaption() {}
+  // The form was unloaded: its window goes.
+  virtual void ShowUnloaded() {}
+
+ private:
+  std::string caption_;
+};
+
+}  // namespace kv::model
