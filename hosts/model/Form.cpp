@@ -38,17 +38,4 @@ void Form::Activated() {
   if (IsShown() && Listener()) Listener()->Activate();
 }
 
-bool Form::AnswerUnattended(const std::function<Responder()>& next) {
-  const std::weak_ptr<void> alive = AliveToken();
-  auto over = [&] { return alive.expired() || !IsShown(); };
-  Activated();
-  if (over()) return false;
-  if (Responder responder = next()) {
-    responder(*this);
-    if (over()) return false;
-  }
-  Unload();
-  return true;
-}
-
 }  // namespace kv::model

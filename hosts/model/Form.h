@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "model/Surface.h"
@@ -8,15 +7,12 @@
 namespace kv::model {
 
 // A top-level dialog window, hidden until shown modally and visible exactly while shown.
-// The platform runs the modal show (RunModal) and sizes the window around its client
-// area; the rest is here: the user's close (QueryUnload, then Unload), Escape on a form
-// without a Cancel button closing it, Activate only while shown, and the course of a
-// modal show that nobody waits for (AnswerUnattended).
+// The platform runs the modal show (RunModal; when nobody sits at the screen, see
+// ScriptedForms) and sizes the window around its client area; the rest is here: the
+// user's close (QueryUnload, then Unload), Escape on a form without a Cancel button
+// closing it, and Activate only while shown.
 class Form : public model::Surface, public host::FormWindow {
  public:
-  // What acts on a modal form as a person would, in a run without one.
-  using Responder = std::function<void(host::FormWindow&)>;
-
   std::string Caption() const override { return caption_; }
   void SetCaption(std::string_view v) override;
   // Error 400 when the form is already shown.
@@ -29,11 +25,6 @@ class Form : public model::Surface, public host::FormWindow {
   void UserClose();
   // The window became the active one: Activate, when shown.
   void Activated();
-  // A modal show that nobody waits for, of a form the platform has just shown: it hears
-  // Activate; if it is still shown then, the responder `next` hands out (none: nobody)
-  // acts on it; if it is still shown after that, it is unloaded. Returns true in that last
-  // case, when the form was closed by default.
-  bool AnswerUnattended(const std::function<Responder()>& next);
 
  protected:
   // A hidden form of the given outer size. Error 380 for a negative size.

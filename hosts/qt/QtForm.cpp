@@ -115,11 +115,7 @@ void QtForm::RunModal() {
     return;
   }
 
-  UnattendedScript& script = ctx->Script();
-  const size_t record = script.BeginModal(Caption());
-  Apply([](QWidget* w) { w->show(); });
-  if (AnswerUnattended([&script] { return script.NextResponder(); }))
-    script.EndModalByDefault(record);
+  ctx->Script().Answer(*this, [this] { Apply([](QWidget* w) { w->show(); }); });
 }
 
 void QtForm::ShowUnloaded() {

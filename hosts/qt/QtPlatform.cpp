@@ -134,7 +134,7 @@ QtPlatform::~QtPlatform() {
 
 host::Answer QtPlatform::MsgBox(std::string_view prompt, int32_t style,
                                 std::optional<std::string_view> title) {
-  if (ctx_->Unattended()) return ctx_->Script().MessageBox(prompt, style, title);
+  if (ctx_->Unattended()) return ctx_->Script().AnswerMessage(prompt, style, title);
   QMessageBox box(IconOf(style), ToQ(title ? *title : app_.title), Prompt(prompt));
   const int32_t count = host::ButtonCount(style);
   QPushButton* byDefault = nullptr;
@@ -157,7 +157,7 @@ host::Answer QtPlatform::MsgBox(std::string_view prompt, int32_t style,
 
 std::string QtPlatform::InputBox(std::string_view prompt, std::string_view title,
                                  std::string_view defaultText) {
-  if (ctx_->Unattended()) return ctx_->Script().InputBox(prompt, title, defaultText);
+  if (ctx_->Unattended()) return ctx_->Script().AnswerInput(prompt, title, defaultText);
   bool ok = false;
   const QString text = QInputDialog::getText(nullptr, ToQ(title), Prompt(prompt), QLineEdit::Normal,
                                              ToQ(defaultText), &ok);

@@ -56,27 +56,14 @@ void SimPlatform::StartProgram(std::string_view commandLine, host::WindowMode mo
   if (!started) Raise(errc::FileNotFound);
 }
 
-void SimPlatform::ScriptModal(std::function<void(host::FormWindow&)> responder) {
-  responders_.push_back(std::move(responder));
-}
-
 std::vector<std::string> SimPlatform::ModalCaptions() const {
   std::vector<std::string> out;
-  for (const auto& m : modal_) out.push_back(m.caption);
+  for (const auto& m : forms_.ModalForms()) out.push_back(m.caption);
   return out;
 }
 
 void SimPlatform::RunModal(SimForm& form) {
-  const size_t record = modal_.size();
-  modal_.push_back({form.Caption(), false});
-  form.SetVisible(true);
-  const bool byDefault = form.AnswerUnattended([this]() -> model::Form::Responder {
-    if (responders_.empty()) return nullptr;
-    auto responder = std::move(responders_.front());
-    responders_.pop_front();
-    return responder;
-  });
-  if (byDefault) modal_[record].closedByDefault = true;
+  forms_.Answer(form, [&form] { form.SetVisible(true); });
 }
 
 }  // namespace kv::sim

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <deque>
-#include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "common/VersionInfo.h"
 #include "common/host/Platform.h"
+#include "model/ScriptedForms.h"
 #include "sim/SimClock.h"
 #include "sim/SimDialogs.h"
 #include "sim/SimRegistry.h"
@@ -20,16 +19,13 @@ class SimForm;
 // fake clock, a fake file system, a recording program starter and an in-memory registry.
 // It must outlive the surfaces it creates. User actions are driven through SimUser.
 //
-// Modal forms: ShowModal marks the form shown and raises Activate; if the form is still
-// shown then, the next responder scripted with ScriptModal runs with it; if there is none,
-// or the form is still shown after it, the form is unloaded (the default answer) and the
-// record says so. Nothing ever waits.
+// Modal forms are answered as model::ScriptedForms says: ShowModal marks the form shown
+// and raises Activate; if the form is still shown then, the next responder scripted with
+// ScriptModal runs with it; if there is none, or the form is still shown after it, the
+// form is unloaded (the default answer) and the record says so. Nothing ever waits.
 class SimPlatform : public host::Platform {
  public:
-  struct ModalShow {
-    std::string caption;           // as the form read when it was shown
-    bool closedByDefault = false;  // nobody closed it: the platform unloaded it
-  };
+  using ModalShow = model::ScriptedForms::ModalShow;
   struct ProgramStart {
     std::string commandLine;
     host::WindowMode mode;
@@ -77,9 +73,11 @@ class SimPlatform : public host::Platform {
   SimRegistry& Registry() override { return registry_; }
 
   // The next modal form that is still shown after its Activate is handed to `responder`.
-  void ScriptModal(std::function<void(host::FormWindow&)> responder);
+  void ScriptModal(model::ScriptedForms::Responder responder) {
+    forms_.ScriptModal(std::move(responder));
+  }
   // Every modal show, in order.
-  const std::vector<ModalShow>& ModalForms() const { return modal_; }
+  const std::vector<ModalShow>& ModalForms() const { return forms_.ModalForms(); }
   std::vector<std::string> ModalCaptions() const;
 
   // Runs a modal show of `form` (SimForm::ShowModal).
@@ -94,8 +92,7 @@ class SimPlatform : public host::Platform {
   std::set<std::string, std::less<>> files_;
   bool failPrograms_ = false;
   std::vector<ProgramStart> programs_;
-  std::deque<std::function<void(host::FormWindow&)>> responders_;
-  std::vector<ModalShow> modal_;
+  model::ScriptedForms forms_;
 };
 
 }  // namespace kv::sim

@@ -1,8 +1,8 @@
-#include "qt/UnattendedScript.h"
+#include "model/ScriptedBoxes.h"
 
-namespace kv::qt {
+namespace kv::model {
 
-host::Answer UnattendedScript::MessageBox(std::string_view prompt, int32_t style,
+host::Answer ScriptedBoxes::AnswerMessage(std::string_view prompt, int32_t style,
                                           std::optional<std::string_view> title) {
   boxes_.push_back({Box::Kind::Message,
                     std::string(prompt),
@@ -15,7 +15,7 @@ host::Answer UnattendedScript::MessageBox(std::string_view prompt, int32_t style
   return a;
 }
 
-std::string UnattendedScript::InputBox(std::string_view prompt, std::string_view title,
+std::string ScriptedBoxes::AnswerInput(std::string_view prompt, std::string_view title,
                                        std::string_view defaultText) {
   boxes_.push_back(
       {Box::Kind::Input, std::string(prompt), 0, std::string(title), std::string(defaultText)});
@@ -25,22 +25,10 @@ std::string UnattendedScript::InputBox(std::string_view prompt, std::string_view
   return s;
 }
 
-std::vector<std::string> UnattendedScript::Prompts() const {
+std::vector<std::string> ScriptedBoxes::Prompts() const {
   std::vector<std::string> out;
   for (const auto& b : boxes_) out.push_back(b.prompt);
   return out;
 }
 
-size_t UnattendedScript::BeginModal(std::string caption) {
-  modal_.push_back({std::move(caption), false});
-  return modal_.size() - 1;
-}
-
-UnattendedScript::Responder UnattendedScript::NextResponder() {
-  if (responders_.empty()) return {};
-  Responder r = std::move(responders_.front());
-  responders_.pop_front();
-  return r;
-}
-
-}  // namespace kv::qt
+}  // namespace kv::model
