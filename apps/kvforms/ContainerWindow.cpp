@@ -70,7 +70,7 @@ QList<QAbstractButton*> Buttons(QWidget* control) {
 
 ContainerWindow::ContainerWindow(qt::QtPlatform& platform, component::Activator& activator,
                                  EventLog& log)
-    : platform_(platform), log_(log) {
+    : platform_(platform) {
   host_ = std::make_unique<FormHost>(
       platform, activator, log,
       [this](HWND window, HWND parent, const RECT& pos) { return Place(window, parent, pos); });
@@ -179,6 +179,10 @@ void ContainerWindow::BuildMenus() {
         LateBound::Invoke(host_->Object(overlay_->Selected()), "AboutBox", DISPATCH_METHOD);
     if (!r.Ok()) Report("AboutBox: " + r.ErrorText());
   });
+}
+
+void ContainerWindow::SetDesign(bool design) {
+  designAction_->setChecked(design);
 }
 
 void ContainerWindow::ModeChanged() {

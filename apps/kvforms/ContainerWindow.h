@@ -41,6 +41,10 @@ class ContainerWindow : public QMainWindow, public UserInput {
 
   FormHost& Host() { return *host_; }
   QWidget* Canvas() const { return canvas_; }
+  PropertyGrid& Grid() const { return *grid_; }
+  DesignOverlay& Overlay() const { return *overlay_; }
+  // Switches between design and run mode as the Form menu does.
+  void SetDesign(bool design);
   // Where the property frame is written when a script opens a page; "" for nowhere.
   void SetPagePicture(std::string path) { pagePng_ = std::move(path); }
   // Prints a line in the event pane (the log's lines come there by themselves).
@@ -75,7 +79,6 @@ class ContainerWindow : public QMainWindow, public UserInput {
   void AddControl(const std::string& className);
 
   qt::QtPlatform& platform_;
-  EventLog& log_;
   std::unique_ptr<FormHost> host_;
   QScrollArea* scroll_ = nullptr;
   QWidget* canvas_ = nullptr;

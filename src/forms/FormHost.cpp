@@ -248,8 +248,14 @@ void FormHost::MoveControl(std::string_view name, int32_t left, int32_t top, int
     h.layout.height = height;
     document_.controls[i] = h.layout;
     const RECT pos = Pixels(h.layout);
-    if (auto inPlace = h.ole.As<IOleInPlaceObject>(IID_IOleInPlaceObject))
-      inPlace->SetObjectRects(&pos, &pos);
+    // The control hears its new rectangle; where its window stands on the form is the
+    // container's to say, as it said it when it placed the window.
+    const auto inPlace = h.ole.As<IOleInPlaceObject>(IID_IOleInPlaceObject);
+    if (!inPlace) continue;
+    inPlace->SetObjectRects(&pos, &pos);
+    HWND window = nullptr;
+    if (parent_ && place_ && Succeeded(inPlace->GetWindow(&window)) && window)
+      place_(window, parent_, pos);
     dirty_ = true;
   }
 }

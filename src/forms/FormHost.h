@@ -21,7 +21,7 @@ namespace kv::forms {
 // bags, shows them in place on a parent window, hears their events and property changes,
 // and re-creates them when the form switches between design and run mode. It reaches the
 // controls only through the component's interfaces.
-class FormHost : private SiteOwner {
+class FormHost final : private SiteOwner {
  public:
   // Puts a component window (a host::Surface of the component) into `parent` at `pos`
   // (pixels) and shows it; what a parent is belongs to the platform.

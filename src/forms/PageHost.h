@@ -12,7 +12,7 @@ namespace kv::forms {
 // creates the page through the registry and its class factory, gives it a site, hands it
 // the control and shows it in place on `parent`. The frame's buttons call Apply; Dirty
 // says whether the page holds changes not yet applied.
-class PageHost : private SiteOwner {
+class PageHost final : private SiteOwner {
  public:
   // FormError (naming the control) when the control names no page or the page cannot be
   // made or shown.
