@@ -73,6 +73,7 @@ void Control::Move(host::Twips left, host::Twips top, std::optional<host::Twips>
 }
 
 void Control::Place(host::Twips left, host::Twips top, host::Twips width, host::Twips height) {
+  if (left == left_ && top == top_ && width == width_ && height == height_) return;
   left_ = left;
   top_ = top;
   width_ = width;
