@@ -361,7 +361,13 @@ std::string ContainerWindow::Key(const std::string& control, const std::string& 
     QAbstractButton* target = nullptr;
     for (QAbstractButton* b : Buttons(w))
       if (b->isEnabled() && (!target || (b->isChecked() && !target->isChecked()))) target = b;
+    // Focus moves reach the controls only in the active window.
+    if (!isActiveWindow()) {
+      activateWindow();
+      QApplication::setActiveWindow(this);
+    }
     if (target) target->setFocus(Qt::TabFocusReason);
+    Settle();
   }
   HWND window = nullptr;
   host_->Find(control)->ole.As<IOleWindow>(IID_IOleWindow)->GetWindow(&window);
