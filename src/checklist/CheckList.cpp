@@ -226,6 +226,9 @@ void CheckList::Show() {
 
 void CheckList::Terminate() {
   Ref<CheckList> keepAlive(this);
+  // The control is ending: its window goes first, so that the removals below, each with
+  // its layout pass and events, do not move every remaining widget on the screen.
+  IgnoreErrors([&] { surface_->SetVisible(false); });
   if (listItems_) listItems_->Clear();
   Detach();
 }

@@ -126,7 +126,17 @@ TEST_F(CheckListTest, TerminateClearsTheCollectionWithAllItsEvents) {
   AddItems({"a", "b"});
   events.Take();
   auto items = list->ListItems();
+  // The window goes before the removals, so they move no widget on the screen.
+  struct : CheckListListener {
+    host::Surface* surface = nullptr;
+    std::vector<bool> visibleAtRemoval;
+    void ItemRemoved() override { visibleAtRemoval.push_back(surface->Visible()); }
+  } watcher;
+  watcher.surface = &list->Surface();
+  list->AddListener(&watcher);
   list->Terminate();
+  list->RemoveListener(&watcher);
+  EXPECT_EQ(watcher.visibleAtRemoval, (std::vector<bool>{false, false}));
   EXPECT_EQ(events.Take(), (Log{"ItemRemoved", "ItemRemoved", "Cleared"}));
   EXPECT_EQ(items->Count(), 0);
   EXPECT_FALSE(list->ListItems());
