@@ -27,6 +27,15 @@ void HashedBag::WriteProperty(std::string_view name, const Variant& value, const
   entries_[std::string(name)] = value;
 }
 
+void WriteItems(PropertyBag& bag, int n) {
+  bag.WriteProperty("ListItems.Count", Variant(static_cast<int16_t>(n)), {});
+  for (int i = 1; i <= n; ++i) {
+    const std::string key = "ListItems(" + std::to_string(i) + ")";
+    bag.WriteProperty(key + ".Caption", Variant("Item " + std::to_string(i)), {});
+    bag.WriteProperty(key + ".ItemData", Variant(static_cast<int32_t>(i)), {});
+  }
+}
+
 void Paint(QWidget* w) {
   w->show();
   w->repaint();

@@ -36,6 +36,9 @@ class HashedBag : public PropertyBag {
   std::unordered_map<std::string, Variant> entries_;
 };
 
+// Writes the entries of n stored items, "Item 1" … "Item n" with item data 1 … n.
+void WriteItems(PropertyBag& bag, int n);
+
 // Shows and paints a window, and lets Qt handle what that posted.
 void Paint(QWidget* w);
 

@@ -49,12 +49,7 @@ Result CheckList(int n) {
   kv::qt::QtPlatform platform(Unattended());
   kv::bench::HashedBag bag;
   bag.WriteProperty("Columns", kv::Variant(static_cast<int16_t>(Columns(n))), {});
-  bag.WriteProperty("ListItems.Count", kv::Variant(static_cast<int16_t>(n)), {});
-  for (int i = 1; i <= n; ++i) {
-    const std::string key = "ListItems(" + std::to_string(i) + ")";
-    bag.WriteProperty(key + ".Caption", kv::Variant("Item " + std::to_string(i)), {});
-    bag.WriteProperty(key + ".ItemData", kv::Variant(static_cast<int32_t>(i)), {});
-  }
+  kv::bench::WriteItems(bag, n);
   const long base = StatusKb("VmRSS");
   Result r;
   const auto start = Clock::now();
